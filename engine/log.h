@@ -1,0 +1,60 @@
+#pragma once
+// The developer log: three levels, one line a message ("[info] text"). Lines go to stderr when
+// asked, to a file given on the command line, and to any capture that a test installs.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+std::string_view LogLevelName(LogLevel level);
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+  std::string Formatted() const;  // "[info] text"
+};
+
+namespace log {
+void Info(std::string_view text);
+void Warning(std::string_view text);
+void Error(std::string_view text);
+void Write(LogLevel level, std::string_view text);
+
+// Sinks. A file sink appends one formatted line per message and flushes at once, so a crash
+// keeps what came before it. Returns false when the file cannot be opened.
+bool OpenFile(const std::string& path);
+void CloseFile();
+void SetEcho(bool to_stderr);
+
+// Every line written since the process started (the automation's expect-log reads it).
+const std::vector<LogLine>& History();
+bool HistoryContains(std::string_view fragment);
+void ClearHistory();
+}  // namespace log
+
+// Collects the lines written while it lives; tests use it to assert on log output.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogLine>& lines() const { return lines_; }
+  bool Contains(std::string_view fragment) const;
+  bool Contains(LogLevel level, std::string_view exact_text) const;
+  int Count(std::string_view exact_text) const;
+  std::vector<std::string> Texts() const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  friend void log::Write(LogLevel, std::string_view);
+  std::vector<LogLine> lines_;
+  LogCapture* previous_;
+};
+
+}  // namespace engine

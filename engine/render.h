@@ -1,0 +1,53 @@
+#pragma once
+// What the renderer draws: shapes made in code on scene objects, the main camera, and the
+// scene's light and fog. Headless runs keep all of it and draw nothing.
+#include <string>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Engine;
+
+class MeshRenderer : public Component {
+ public:
+  enum class Shape { Box, Sphere, Capsule, Cylinder, Plane, Terrain, Cone };
+  Shape shape = Shape::Box;
+  Vec3 size{1, 1, 1};  // extents before the object's scale (Sphere: diameter in x)
+  Vec3 offset{0, 0, 0};
+  Color color{0.7f, 0.7f, 0.7f, 1};
+  std::string material;   // a named look (e.g. a character's skin); "" uses color
+  bool emissive = false;  // drawn unlit (markers, glowing finish points)
+  // Terrain: a height field over size.x by size.z, heights up to size.y, from this seed.
+  unsigned terrainSeed = 1;
+  int terrainResolution = 64;
+};
+
+class Camera : public Component {
+ public:
+  float fieldOfView = 60.f;  // vertical, degrees
+  float nearClip = 0.05f;
+  float farClip = 600.f;
+  bool isMain = true;
+  // The enabled main camera of the loaded scenes (the first found), or nullptr.
+  static Camera* Main();
+};
+
+// The sky, sun and fog of the active scene; the sky kit moves the hour.
+struct Environment {
+  float hourOfDay = 12.f;  // 0 .. 24
+  Color skyTop{0.25f, 0.45f, 0.8f, 1};
+  Color skyHorizon{0.75f, 0.85f, 0.95f, 1};
+  Color fogColor{0.7f, 0.78f, 0.85f, 1};
+  float fogDensity = 0.008f;
+  Color ambient{0.35f, 0.38f, 0.42f, 1};
+};
+
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+  virtual void Render(Engine& engine) = 0;
+};
+
+}  // namespace engine

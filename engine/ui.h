@@ -1,0 +1,104 @@
+#pragma once
+// Retained UI widgets. Each sits on a scene object and is drawn while the object is active in
+// the hierarchy. Rectangles are fractions of the screen (0 .. 1, origin top left), so layouts
+// follow the screen size; the window draws them with Dear ImGui, headless runs only hit-test.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace engine {
+
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;
+  bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + w && p.y <= y + h; }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class UiElement : public Component {
+ public:
+  Rect rect;      // fraction of the screen
+  int order = 0;  // drawing order: higher draws on top; ties keep creation order
+  Rect ScreenRect() const;  // pixels
+  // Product of the canvas groups' alpha on this object and its parents.
+  float EffectiveAlpha() const;
+  // False when a canvas group on the way up is not interactable.
+  bool GroupsInteractable() const;
+  bool GroupsBlockRaycasts() const;
+};
+
+// A panel background; also what a full-screen dialog or loading screen is drawn with.
+class UiPanel : public UiElement {
+ public:
+  Color color{0.05f, 0.07f, 0.1f, 0.85f};
+};
+
+class UiText : public UiElement {
+ public:
+  std::string text;
+  Color color = Color::White();
+  float fontSize = 0.04f;  // fraction of the screen height
+  TextAlign align = TextAlign::Center;
+};
+
+class UiImage : public UiElement {
+ public:
+  std::string sprite;       // name of a picture the window knows ("" for a plain fill)
+  Color color = Color::White();
+  float fillAmount = 1.f;   // 0 .. 1, filled from the left
+};
+
+class UiSlider : public UiElement {
+ public:
+  float minValue = 0, maxValue = 1;
+  float value() const { return value_; }
+  void SetValue(float v);
+  Color fillColor{0.95f, 0.65f, 0.15f, 1};
+
+ private:
+  float value_ = 0;
+};
+
+class UiButton : public UiElement {
+ public:
+  std::string label;  // text drawn on the button
+  std::string sprite;
+  bool interactable = true;
+  Color color{0.18f, 0.22f, 0.3f, 0.95f};
+  std::function<void()> onClick;
+  // Advertising and consent screens take taps while they block the game's input.
+  bool ignoresInputBlock = false;
+  // Presses the button as a tap would. False when it is inactive, not interactable, in a group
+  // that is not interactable, or has no operation bound.
+  bool Click();
+  bool CanBeClicked() const;
+};
+
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1.f;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+// Finds what a tap at a screen pixel lands on.
+class Ui {
+ public:
+  explicit Ui(Engine& engine) : engine_(engine) {}
+  // Widgets of active objects, in drawing order (back to front).
+  std::vector<UiElement*> DrawList() const;
+  // The topmost button under the point that would take the tap (nullptr if none); a panel or
+  // other blocking widget above it stops the search.
+  UiButton* ButtonAt(Vec2 screen_px) const;
+  // Applies this frame's click, if any, to the button under it. Run in the input phase.
+  void DispatchClick();
+
+ private:
+  Engine& engine_;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// The per-application folder that outlives the process: whole-file text operations.
+// Every write replaces the file atomically (temporary file in the same folder, fsync, rename,
+// fsync of the folder), so a crash never leaves a torn file behind.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class DataFolder {
+ public:
+  virtual ~DataFolder() = default;
+  virtual const std::string& root() const = 0;
+  // Joins the folder (or any base) with a relative name using the platform's separator.
+  virtual std::string Join(std::string_view base, std::string_view name) const = 0;
+  virtual bool Exists(const std::string& path) const = 0;
+  // Size in bytes, or nothing when the file does not exist or cannot be inspected.
+  virtual std::optional<std::uintmax_t> Size(const std::string& path) const = 0;
+  // The whole file, or nothing when it cannot be read.
+  virtual std::optional<std::string> ReadAll(const std::string& path) const = 0;
+  // Replaces the file atomically; false (and the old file untouched) on failure.
+  virtual bool WriteAll(const std::string& path, std::string_view content) = 0;
+  // Removes the file; true when it is gone afterwards.
+  virtual bool Delete(const std::string& path) = 0;
+};
+
+}  // namespace platform
