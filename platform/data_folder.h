@@ -24,6 +24,10 @@ class DataFolder {
   virtual bool WriteAll(const std::string& path, std::string_view content) = 0;
   // Removes the file; true when it is gone afterwards.
   virtual bool Delete(const std::string& path) = 0;
+  // Moves a file to another name in the same folder in one step, replacing any file there;
+  // false when it could not (folders without such an operation always answer false). Used to
+  // set aside a file that cannot be read, without reading it.
+  virtual bool Rename(const std::string& /*from*/, const std::string& /*to*/) { return false; }
 };
 
 }  // namespace platform

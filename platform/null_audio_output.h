@@ -1,0 +1,52 @@
+#pragma once
+// The audio output of headless runs: plays nothing, but keeps the voices it was asked for, so
+// tests can check what sounded. A looping voice plays until stopped; a one-shot plays for its
+// clip's length (SetClipLength, 0 when not given) of Advance time, so it is over at the first
+// Advance after it started unless given a length. Advance does not move while paused.
+#include <map>
+#include <string>
+
+#include "platform/audio_output.h"
+
+namespace platform {
+
+class NullAudioOutput final : public AudioOutput {
+ public:
+  struct VoiceState {
+    std::string clip;
+    float volume = 1;
+    bool loop = false;
+    float remaining = 0;  // seconds left for a one-shot
+  };
+
+  Voice Play(std::string_view clip, float volume, bool loop) override;
+  void Stop(Voice voice) override;
+  void SetVoiceVolume(Voice voice, float volume) override;
+  bool IsPlaying(Voice voice) const override;
+  void SetMasterVolume(float volume) override { master_volume_ = volume; }
+  void SetPaused(bool paused) override { paused_ = paused; }
+
+  void SetClipLength(std::string_view clip, float seconds);
+  // Lets `seconds` of playback pass: one-shots whose length is used up stop.
+  void Advance(float seconds);
+
+  float masterVolume() const { return master_volume_; }
+  bool paused() const { return paused_; }
+  // A voice still playing, or null.
+  const VoiceState* voice(Voice v) const;
+  // How often a clip was started, and the last clip started (kept after voices stop).
+  int PlayCount(std::string_view clip) const;
+  const std::string& lastPlayed() const { return last_played_; }
+  int PlayingCount() const;
+
+ private:
+  std::map<Voice, VoiceState> voices_;
+  std::map<std::string, float, std::less<>> clip_lengths_;
+  std::map<std::string, int, std::less<>> play_counts_;
+  std::string last_played_;
+  Voice next_ = 0;
+  float master_volume_ = 1;
+  bool paused_ = false;
+};
+
+}  // namespace platform
