@@ -77,8 +77,8 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class Engine;
   GameObject* object_ = nullptr;
   bool enabled_ = true;
-  bool created_ = false;     // OnCreate has run
-  bool started_ = false;     // OnStart has run
+  bool created_ = false;       // OnCreate has run
+  bool started_ = false;       // OnStart has run
   bool live_enabled_ = false;  // OnEnable has run without a matching OnDisable
   bool destroyed_ = false;
   bool destroy_pending_ = false;

@@ -188,6 +188,8 @@ class Engine {
   void AdvanceBackgroundLoads();
   void Compact();
   void RunFirstActive();
+  // Runs created and enabled for the objects of `scene` from index `first` on (after a build).
+  void WakeObjects(Scene& scene, size_t first);
 
   EngineConfig config_;
   Time time_;

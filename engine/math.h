@@ -30,9 +30,15 @@ inline constexpr Vec3 kForward{0, 0, 1};
 Quat FromEuler(float pitch_deg, float yaw_deg, float roll_deg = 0.f);
 // The inverse of FromEuler for rotations without roll; returns (pitch, yaw, roll) in degrees.
 Vec3 ToEuler(const Quat& q);
-inline Vec3 Forward(const Quat& q) { return q * kForward; }
-inline Vec3 Right(const Quat& q) { return q * kRight; }
-inline Vec3 Up(const Quat& q) { return q * kUp; }
+inline Vec3 Forward(const Quat& q) {
+  return q * kForward;
+}
+inline Vec3 Right(const Quat& q) {
+  return q * kRight;
+}
+inline Vec3 Up(const Quat& q) {
+  return q * kUp;
+}
 // Rotation that turns +Z toward `dir` keeping +Y up as far as possible.
 Quat LookRotation(const Vec3& dir, const Vec3& up = kUp);
 

@@ -1,12 +1,14 @@
 #pragma once
 // Collision world on Bullet: colliders of simple shapes, ray casts with layer masks, trigger
 // volumes and a capsule character that slides along the level's shapes.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/ref.h"
 
 namespace engine {
 
@@ -14,10 +16,22 @@ class Engine;
 class GameObject;
 
 constexpr uint32_t kAllLayers = 0xffffffffu;
-inline constexpr uint32_t LayerBit(int layer) { return 1u << layer; }
+// Layers outside 0 .. 31 belong to no mask bit (only kAllLayers takes them).
+inline constexpr uint32_t LayerBit(int layer) {
+  return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
 
 // A shape on the object's transform (scaled by it). Triggers report enters; solid shapes block
-// rays and characters.
+// rays and characters. A collider is in the world while it is enabled on an active object.
+//
+// Scaling follows the object's lossy scale: a box by each axis, a sphere by the largest axis, a
+// capsule's height by Y and its radius by the larger of X and Z (a capsule shorter than its two
+// caps is a sphere).
+//
+// Trigger notices: a trigger reports each solid (non-trigger) collider that starts to overlap it,
+// once per entry, to both objects. Two colliders that have never moved since they joined the
+// world do not report each other, so level geometry that merely touches a trigger volume stays
+// quiet; a character controller's capsule always counts as moving.
 class Collider : public Component {
  public:
   enum class Shape { Box, Sphere, Capsule };
@@ -34,6 +48,17 @@ class Collider : public Component {
 
   struct Body;  // physics world's bookkeeping
   std::shared_ptr<Body> body;
+  bool inWorld() const { return body != nullptr; }
+};
+
+// A component that also inherits this hears when a solid collider leaves a trigger volume of its
+// object (or when its object's collider leaves a trigger), in the physics phase. A pair that ends
+// because one side was disabled or deactivated reports the exit too, so counts of entered volumes
+// stay balanced; a side that was destroyed is not reported.
+class TriggerExitListener {
+ public:
+  virtual ~TriggerExitListener() = default;
+  virtual void OnTriggerExit(Collider& other) = 0;
 };
 
 struct RaycastHit {
@@ -46,23 +71,37 @@ struct RaycastHit {
 
 // Moves a capsule through the world: Move() slides along solid colliders and steps up small
 // ledges; the capsule is the object's own Collider (a Capsule), which the controller adds.
+//
+// The object's position is the character's feet: the capsule stands upright (whatever the
+// object's rotation) with its centre `height` / 2 above the position, and keeps a gap of
+// `skinWidth` to what it touches. Other colliders on the same object never block it, nor do
+// triggers or layers outside `collisionMask`. The caller applies gravity: Move() only goes where
+// it is told, sliding along what it meets.
 class CharacterController : public Component {
  public:
   float radius = 0.4f;
   float height = 1.8f;
   float stepOffset = 0.35f;
   float skinWidth = 0.02f;
+  float slopeLimit = 45.f;  // degrees: steeper surfaces are walls, and are not ground
   uint32_t collisionMask = kAllLayers;
 
   void OnCreate() override;
-  // Moves by `delta` (world units) and returns the displacement actually made.
+  // Moves by `delta` (world units) and returns the displacement actually made. Does nothing
+  // while the controller is disabled or its object inactive.
   Vec3 Move(const Vec3& delta);
+  // Something walkable lies under the capsule within skinWidth of its resting gap, as of the
+  // last Move().
   bool isGrounded() const { return grounded_; }
+  // The displacement of the last Move() divided by that frame's game time step.
   Vec3 velocity() const { return velocity_; }
+  // The capsule collider the controller added (empty before OnCreate or once destroyed).
+  Collider* capsule() const { return capsule_.get(); }
 
  private:
   bool grounded_ = false;
   Vec3 velocity_{0, 0, 0};
+  Ref<Collider> capsule_;
 };
 
 class PhysicsWorld {
@@ -81,13 +120,19 @@ class PhysicsWorld {
   // OnTriggerEnter for every collider that entered a trigger since the last step.
   void Step(float delta_seconds);
 
+  // Brings every shape up to its object's transform now. Queries and Step do this themselves,
+  // so they see objects moved earlier in the same frame.
+  void SyncTransforms();
+
   // Bookkeeping for colliders (called by Collider).
   void Add(Collider& c);
   void Remove(Collider& c);
+  size_t colliderCount() const;
 
   struct Impl;
 
  private:
+  friend class CharacterController;
   Engine& engine_;
   std::unique_ptr<Impl> impl_;
 };

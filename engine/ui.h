@@ -21,8 +21,8 @@ enum class TextAlign { Left, Center, Right };
 
 class UiElement : public Component {
  public:
-  Rect rect;      // fraction of the screen
-  int order = 0;  // drawing order: higher draws on top; ties keep creation order
+  Rect rect;                // fraction of the screen
+  int order = 0;            // drawing order: higher draws on top; ties keep creation order
   Rect ScreenRect() const;  // pixels
   // Product of the canvas groups' alpha on this object and its parents.
   float EffectiveAlpha() const;
@@ -47,9 +47,9 @@ class UiText : public UiElement {
 
 class UiImage : public UiElement {
  public:
-  std::string sprite;       // name of a picture the window knows ("" for a plain fill)
+  std::string sprite;  // name of a picture the window knows ("" for a plain fill)
   Color color = Color::White();
-  float fillAmount = 1.f;   // 0 .. 1, filled from the left
+  float fillAmount = 1.f;  // 0 .. 1, filled from the left
 };
 
 class UiSlider : public UiElement {

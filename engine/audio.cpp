@@ -1,0 +1,73 @@
+#include "engine/audio.h"
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "platform/null_audio_output.h"
+
+namespace engine {
+
+Audio::Audio(Engine& engine)
+    : engine_(engine), output_(std::make_shared<platform::NullAudioOutput>()) {}
+Audio::~Audio() = default;
+
+void Audio::SetPaused(bool p) {
+  paused_ = p;
+  output_->SetPaused(p);
+}
+
+void Audio::SetVolume(float v) {
+  volume_ = v < 0 ? 0 : (v > 1 ? 1 : v);
+  output_->SetMasterVolume(volume_);
+}
+
+void Audio::SetOutput(std::shared_ptr<platform::AudioOutput> out) {
+  output_ = out ? std::move(out) : std::make_shared<platform::NullAudioOutput>();
+  output_->SetMasterVolume(volume_);
+  output_->SetPaused(paused_);
+}
+
+int Audio::PlayCount(std::string_view clip) const {
+  int n = 0;
+  for (const auto& p : history_)
+    if (p.clip == clip) ++n;
+  return n;
+}
+
+int Audio::Start(const std::string& clip, float volume, bool loop, const std::string& source) {
+  if (clip.empty()) return -1;
+  history_.push_back({clip, volume, source});
+  return output_->Play(clip, volume, loop);
+}
+
+void AudioSource::Play() {
+  Stop();
+  ++play_count_;
+  voice_ = engine().audio().Start(clip, volume, loop, gameObject().name());
+}
+
+void AudioSource::Stop() {
+  if (voice_ >= 0) engine().audio().output().Stop(voice_);
+  voice_ = -1;
+}
+
+void AudioSource::PlayOneShot(const std::string& one_shot, float volume_scale) {
+  ++play_count_;
+  engine().audio().Start(one_shot, volume * volume_scale, false, gameObject().name());
+}
+
+bool AudioSource::isPlaying() const {
+  return voice_ >= 0 && engine().audio().output().IsPlaying(voice_);
+}
+
+void AudioSource::OnEnable() {
+  if (playOnEnable) Play();
+}
+
+void AudioSource::OnDisable() {
+  Stop();
+}
+void AudioSource::OnDestroy() {
+  Stop();
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+#include "engine/game_object.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/routine_scheduler.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+Engine& GameObject::engine() const {
+  return scene_->engine();
+}
+
+void GameObject::Attach(std::shared_ptr<Component> c) {
+  Component& comp = *c;
+  comp.object_ = this;
+  components_.push_back(std::move(c));
+  engine().RegisterComponent(comp);
+  if (engine().in_scene_build_ || !active_in_hierarchy_ || destroyed_) return;
+  comp.created_ = true;
+  comp.OnCreate();
+  if (comp.enabled_ && !comp.live_enabled_ && !comp.destroyed_ && active_in_hierarchy_) {
+    comp.live_enabled_ = true;
+    comp.OnEnable();
+  }
+}
+
+void GameObject::SetActive(bool on) {
+  if (on == active_self_ || destroyed_) return;
+  active_self_ = on;
+  RefreshHierarchyActive(parent_ ? parent_->active_in_hierarchy_ : true);
+}
+
+void GameObject::RefreshHierarchyActive(bool parent_active) {
+  const bool now = parent_active && active_self_;
+  if (now == active_in_hierarchy_) return;
+  active_in_hierarchy_ = now;
+  const bool deferred = engine().in_scene_build_;
+  // Copy: callbacks may add components or children.
+  auto comps = components_;
+  if (now) {
+    if (!deferred)
+      for (auto& c : comps) {
+        if (c->destroyed_ || !active_in_hierarchy_) continue;
+        if (!c->created_) {
+          c->created_ = true;
+          c->OnCreate();
+        }
+        if (c->enabled_ && !c->live_enabled_ && active_in_hierarchy_) {
+          c->live_enabled_ = true;
+          c->OnEnable();
+        }
+      }
+  } else {
+    for (auto& c : comps) {
+      engine().routines().StopAll(*c);
+      if (c->live_enabled_) {
+        c->live_enabled_ = false;
+        c->OnDisable();
+      }
+    }
+  }
+  auto kids = children_;
+  for (GameObject* ch : kids) ch->RefreshHierarchyActive(active_in_hierarchy_);
+}
+
+void GameObject::SetParent(GameObject* new_parent, bool keep_world) {
+  if (new_parent == parent_ || new_parent == this) return;
+  for (GameObject* p = new_parent; p; p = p->parent_)
+    if (p == this) return;  // would make a cycle
+  const Vec3 world_pos = transform_.position();
+  const Quat world_rot = transform_.rotation();
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  }
+  parent_ = new_parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (keep_world) {
+    transform_.SetPosition(world_pos);
+    transform_.SetRotation(world_rot);
+  }
+  RefreshHierarchyActive(parent_ ? parent_->active_in_hierarchy_ : true);
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+  for (GameObject* ch : children_) {
+    if (ch->name_ == name && !ch->destroyed_) return ch;
+    if (GameObject* g = ch->FindChild(name)) return g;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

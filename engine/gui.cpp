@@ -1,0 +1,36 @@
+#include "engine/gui.h"
+
+#include "engine/input.h"
+
+namespace engine {
+
+namespace {
+GuiCommand Make(GuiCommand::Kind kind, const Rect& r, std::string_view text, const GuiStyle& st,
+                Color tint) {
+  GuiCommand c{kind, r, std::string(text), st, tint};
+  return c;
+}
+}  // namespace
+
+void Gui::Box(const Rect& px, std::string_view text) {
+  Box(px, text, skin.box);
+}
+
+void Gui::Box(const Rect& px, std::string_view text, const GuiStyle& style) {
+  commands_.push_back(Make(GuiCommand::Kind::Box, px, text, style, color));
+}
+
+bool Gui::Button(const Rect& px, std::string_view text) {
+  return Button(px, text, skin.button);
+}
+
+bool Gui::Button(const Rect& px, std::string_view text, const GuiStyle& style) {
+  GuiCommand c = Make(GuiCommand::Kind::Button, px, text, style, color);
+  c.hovered = px.Contains(input_.pointerPosition());
+  c.pressed = c.hovered && input_.GetMouseButton(0);
+  commands_.push_back(std::move(c));
+  // A click belongs to the button under both its press and its release.
+  return !input_.blocked() && input_.clicked() && px.Contains(input_.clickPosition());
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+// The lifecycle order and the frame order are the contract every component relies on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+namespace {
+
+using engine::Component;
+using engine::Engine;
+using engine::GameObject;
+using engine::Scene;
+
+std::vector<std::string>* g_trace = nullptr;
+void Trace(const std::string& s) {
+  if (g_trace) g_trace->push_back(s);
+}
+
+class Probe : public Component {
+ public:
+  std::string id = "p";
+  void OnCreate() override { Trace(id + ".create"); }
+  void OnEnable() override { Trace(id + ".enable"); }
+  void OnDisable() override { Trace(id + ".disable"); }
+  void OnStart() override { Trace(id + ".start"); }
+  void OnUpdate() override { Trace(id + ".update"); }
+  void OnLateUpdate() override { Trace(id + ".late"); }
+  void OnInterface() override { Trace(id + ".gui"); }
+  void OnDestroy() override { Trace(id + ".destroy"); }
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_trace = &trace; }
+  void TearDown() override { g_trace = nullptr; }
+  void Start(engine::SceneBuilder b) {
+    eng.RegisterScene("S", std::move(b));
+    eng.StartScene("S");
+  }
+  void Frame() { eng.Step(1.f / 60); }
+  std::vector<std::string> trace;
+  Engine eng;
+};
+
+TEST_F(LifecycleTest, SceneBuildWakesAfterFieldsAreSetThenStartsBeforeFirstFrame) {
+  std::string seen_at_create;
+  class Reader : public Component {
+   public:
+    std::string field;
+    std::string* out = nullptr;
+    void OnCreate() override { *out = field; }
+  };
+  Start([&](Scene& s) {
+    auto& o = s.CreateObject("A");
+    o.AddComponentWith<Probe>([](Probe& p) { p.id = "a"; });
+    auto& r = o.AddComponent<Reader>();
+    r.out = &seen_at_create;
+    r.field = "configured";  // set after AddComponent, as a scene file would
+    s.CreateObject("B").AddComponentWith<Probe>([](Probe& p) { p.id = "b"; });
+  });
+  EXPECT_EQ(seen_at_create, "configured");
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.create", "a.enable", "b.create", "b.enable"}));
+  trace.clear();
+  Frame();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.start", "b.start", "a.update", "b.update", "a.late",
+                                             "b.late", "a.gui", "b.gui"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivationAndDisabledComponentNeverStarts) {
+  GameObject* hidden = nullptr;
+  Probe* off = nullptr;
+  Start([&](Scene& s) {
+    hidden = &s.CreateObject("Hidden");
+    hidden->AddComponentWith<Probe>([](Probe& p) { p.id = "h"; });
+    hidden->SetActive(false);
+    off = &s.CreateObject("Off").AddComponentWith<Probe>([](Probe& p) { p.id = "o"; });
+    off->SetEnabled(false);
+  });
+  // The disabled component is created (its object is active) but not enabled.
+  EXPECT_EQ(trace, (std::vector<std::string>{"o.create"}));
+  Frame();
+  EXPECT_EQ(trace, (std::vector<std::string>{"o.create"}));
+  trace.clear();
+  hidden->SetActive(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"h.create", "h.enable"}));
+  trace.clear();
+  Frame();
+  EXPECT_EQ(trace, (std::vector<std::string>{"h.start", "h.update", "h.late", "h.gui"}));
+  trace.clear();
+  off->SetEnabled(true);
+  off->SetEnabled(false);
+  off->SetEnabled(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"o.enable", "o.disable", "o.enable"}));
+}
+
+TEST_F(LifecycleTest, ParentDeactivationDisablesChildrenAndReactivationEnablesThemAgain) {
+  GameObject* parent = nullptr;
+  Start([&](Scene& s) {
+    parent = &s.CreateObject("P");
+    auto& child = s.CreateObject("C", parent);
+    child.AddComponentWith<Probe>([](Probe& p) { p.id = "c"; });
+  });
+  Frame();
+  trace.clear();
+  parent->SetActive(false);
+  Frame();
+  parent->SetActive(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"c.disable", "c.enable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
+  GameObject* victim = nullptr;
+  class Killer : public Component {
+   public:
+    GameObject* target = nullptr;
+    void OnUpdate() override {
+      if (target) {
+        engine().Destroy(*target);
+        Trace(target->IsDestroyed() ? "gone" : "still-there");
+        target = nullptr;
+      }
+    }
+  };
+  engine::Ref<GameObject> ref;
+  Start([&](Scene& s) {
+    auto& k = s.CreateObject("K").AddComponent<Killer>();
+    victim = &s.CreateObject("V");
+    victim->AddComponentWith<Probe>([](Probe& p) { p.id = "v"; });
+    k.target = victim;
+  });
+  ref = victim;
+  trace.clear();
+  Frame();
+  EXPECT_EQ(trace, (std::vector<std::string>{"v.start", "still-there", "v.update", "v.late",
+                                             "v.gui", "v.disable", "v.destroy"}));
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(eng.FindIncludingInactive("V"), nullptr);
+}
+
+TEST_F(LifecycleTest, InstantiateRunsCreatedAndEnabledAtOnce) {
+  Start([](Scene&) {});
+  engine::Prefab prefab = [](Scene& s) -> GameObject& {
+    auto& root = s.CreateObject("Spawned");
+    root.AddComponentWith<Probe>([](Probe& p) { p.id = "s"; });
+    return root;
+  };
+  GameObject& g = eng.activeScene().Instantiate(prefab, {1, 2, 3}, engine::FromEuler(0, 90));
+  EXPECT_EQ(trace, (std::vector<std::string>{"s.create", "s.enable"}));
+  EXPECT_FLOAT_EQ(g.transform().position().y, 2);
+}
+
+TEST_F(LifecycleTest, FindSearchesActiveObjectsInCreationOrder) {
+  Start([](Scene& s) {
+    s.CreateObject("X").tag = "T";
+    auto& hidden = s.CreateObject("Y");
+    hidden.tag = "T";
+    hidden.SetActive(false);
+    s.CreateObject("Z").tag = "T";
+    s.CreateObject("X").AddComponent<Probe>();
+  });
+  ASSERT_NE(eng.FindWithTag("T"), nullptr);
+  EXPECT_EQ(eng.FindWithTag("T")->name(), "X");
+  EXPECT_EQ(eng.FindAllWithTag("T").size(), 2u);
+  EXPECT_EQ(eng.Find("Y"), nullptr);
+  EXPECT_NE(eng.FindIncludingInactive("Y"), nullptr);
+  ASSERT_NE(eng.FindObjectOfType<Probe>(), nullptr);
+  EXPECT_EQ(eng.FindObjectOfType<Probe>()->gameObject().name(), "X");
+}
+
+}  // namespace
