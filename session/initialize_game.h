@@ -1,0 +1,5 @@
+#pragma once
+// The load-once start-up step that every scene controller runs when its scene starts: the first
+// one in the process installs a default progress record, loads the save file into it and marks
+// the session initialised; later calls do nothing.
+void InitializeGame();

@@ -1,0 +1,5 @@
+#include "session/save_data.h"
+
+void SaveData::ResetForTests() {
+  Instance.reset();
+}
