@@ -1,0 +1,15 @@
+#include "ads/ads_coins_onwin.h"
+
+#include <string>
+
+#include "ads/coins.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "platform/settings_store.h"
+
+void adsCoins_onwin::OnEnable() {
+  platform::SettingsStore& settings = engine().settings();
+  const int before = settings.GetInt("Coins", 0);
+  engine::log::Info(std::to_string(before));
+  engine::log::Info(std::to_string(AddCoins(settings, kBonusCoins)));
+}

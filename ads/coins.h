@@ -1,0 +1,7 @@
+#pragma once
+// The coin balance in the settings store ("Coins", 0 when absent).
+#include "platform/settings_store.h"
+
+// Adds `amount` and returns the new balance; the balance stops at the largest integer instead
+// of wrapping round to a negative one.
+int AddCoins(platform::SettingsStore& settings, int amount);

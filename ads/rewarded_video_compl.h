@@ -1,0 +1,22 @@
+#pragma once
+// Pays 100 coins for each rewarded video that earns its reward while this component is enabled.
+#include <string>
+
+#include "engine/component.h"
+#include "kits/adsdk/event.h"
+
+class Rewarded_video_compl : public engine::Component {
+ public:
+  static constexpr int kCoinsPerReward = 100;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // Handler of the SDK's reward event; the label and amount the SDK reports are ignored.
+  void RewardedVideoCompleted(const std::string& adUnitId, const std::string& label, float amount);
+  void show_Intersitail_ads();
+
+ private:
+  adsdk::Subscription reward_;
+};
