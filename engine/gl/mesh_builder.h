@@ -25,11 +25,11 @@ struct MeshData {
 };
 
 // Unit shapes, centred on the origin; the renderer scales them by the renderer's size.
-MeshData MakeBox();                                    // 1 x 1 x 1
+MeshData MakeBox();                                      // 1 x 1 x 1
 MeshData MakeSphere(int segments = 24, int rings = 16);  // diameter 1
-MeshData MakeCylinder(int segments = 24);              // diameter 1, height 1 along Y
-MeshData MakeCone(int segments = 24);                  // base diameter 1 at y = -0.5, tip at 0.5
-MeshData MakePlane();                                  // 1 x 1 in XZ at y = 0, facing +Y
+MeshData MakeCylinder(int segments = 24);                // diameter 1, height 1 along Y
+MeshData MakeCone(int segments = 24);                    // base diameter 1 at y = -0.5, tip at 0.5
+MeshData MakePlane();                                    // 1 x 1 in XZ at y = 0, facing +Y
 
 // A capsule keeps round caps only at its own proportions, so it is built at its real size:
 // total height along Y (at least the diameter), centred on the origin.

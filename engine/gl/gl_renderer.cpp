@@ -1,0 +1,225 @@
+#include "engine/gl/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/gl/camera_math.h"
+#include "engine/gl/materials.h"
+#include "engine/gl/sun.h"
+#include "engine/gl/ui_painter.h"
+#include "engine/log.h"
+
+namespace engine::gl {
+
+namespace {
+
+Vec3 Rgb(const Color& c) {
+  return {c.r, c.g, c.b};
+}
+
+int Centi(float v) {
+  return static_cast<int>(std::lround(v * 100.f));
+}
+
+struct DrawItem {
+  const GlMesh* mesh;
+  glm::mat4 model;
+  Color color;
+  Look look;
+  bool emissive;
+  float distance;
+};
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(GlslDialect dialect, std::string* error,
+                                               const std::string& font_path) {
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+  if (!renderer->Init(dialect, font_path, error)) return nullptr;
+  return renderer;
+}
+
+GlRenderer::~GlRenderer() {
+  if (empty_vao_) glDeleteVertexArrays(1, &empty_vao_);
+}
+
+bool GlRenderer::Init(GlslDialect dialect, const std::string& font_path, std::string* error) {
+  if (!mesh_program_.Build(MeshVertexShader(dialect), MeshFragmentShader(dialect), error))
+    return false;
+  if (!sky_program_.Build(SkyVertexShader(dialect), SkyFragmentShader(dialect), error))
+    return false;
+  glGenVertexArrays(1, &empty_vao_);
+  box_ = std::make_unique<GlMesh>(MakeBox());
+  sphere_ = std::make_unique<GlMesh>(MakeSphere());
+  cylinder_ = std::make_unique<GlMesh>(MakeCylinder());
+  cone_ = std::make_unique<GlMesh>(MakeCone());
+  plane_ = std::make_unique<GlMesh>(MakePlane());
+  return imgui_.Init(dialect, font_path, error);
+}
+
+const GlMesh& GlRenderer::MeshFor(const MeshRenderer& r, Vec3* shape_scale) {
+  using Shape = MeshRenderer::Shape;
+  *shape_scale = r.size;
+  switch (r.shape) {
+    case Shape::Box:
+      return *box_;
+    case Shape::Sphere:
+      *shape_scale = Vec3{r.size.x};
+      return *sphere_;
+    case Shape::Cylinder:
+      return *cylinder_;
+    case Shape::Cone:
+      return *cone_;
+    case Shape::Plane:
+      *shape_scale = {r.size.x, 1, r.size.z};
+      return *plane_;
+    case Shape::Capsule: {
+      // Built at its real proportions so the caps stay round.
+      *shape_scale = {1, 1, 1};
+      const std::pair key{Centi(r.size.x / 2), Centi(r.size.y)};
+      auto& mesh = capsules_[key];
+      if (!mesh) mesh = std::make_unique<GlMesh>(MakeCapsule(r.size.x / 2, r.size.y));
+      return *mesh;
+    }
+    case Shape::Terrain: {
+      *shape_scale = {1, 1, 1};
+      const std::tuple key{r.terrainSeed, r.terrainResolution, Centi(r.size.x), Centi(r.size.y),
+                           Centi(r.size.z)};
+      auto& mesh = terrains_[key];
+      if (!mesh)
+        mesh = std::make_unique<GlMesh>(MakeTerrain(r.terrainSeed, r.terrainResolution, r.size));
+      return *mesh;
+    }
+  }
+  return *box_;
+}
+
+void GlRenderer::Render(Engine& engine) {
+  const Screen& screen = engine.screen();
+  const int width = std::max(screen.width, 1), height = std::max(screen.height, 1);
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+
+  if (Camera::Main()) {
+    DrawWorld(engine);
+  } else {
+    // Menus without a camera: a calm backdrop behind their panels.
+    drawn_objects_ = 0;
+    glClearColor(0.07f, 0.08f, 0.1f, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+
+  imgui_.BeginFrame(width, height, engine.time().unscaledDeltaTime);
+  UiPainter painter(imgui_.drawList(), imgui_.fonts(), static_cast<float>(height));
+  painter.Paint(engine);
+  if (overlay) overlay(imgui_.drawList(), engine);
+  imgui_.EndFrame();
+}
+
+void GlRenderer::DrawWorld(Engine& engine) {
+  const Screen& screen = engine.screen();
+  const Camera& camera = *Camera::Main();
+  const Transform& eye = camera.transform();
+  CameraParams params;
+  params.position = eye.position();
+  params.rotation = eye.rotation();
+  params.fieldOfView = camera.fieldOfView;
+  params.nearClip = camera.nearClip;
+  params.farClip = camera.farClip;
+  const float aspect = static_cast<float>(std::max(screen.width, 1)) /
+                       static_cast<float>(std::max(screen.height, 1));
+  const glm::mat4 view_proj = ProjectionMatrix(params, aspect) * ViewMatrix(params);
+
+  const Environment& env = engine.environment();
+  const SunLight sun = SunFromHour(env.hourOfDay);
+  // The environment's colours are those of full day; the hour dims them, and a low sun warms
+  // the horizon.
+  const float warm = (1.f - glm::smoothstep(0.f, 0.3f, std::abs(sun.elevation))) *
+                     glm::smoothstep(-0.15f, 0.05f, sun.elevation);
+  const Vec3 horizon =
+      glm::mix(Rgb(env.skyHorizon), Vec3{1.f, 0.58f, 0.38f}, warm * 0.55f) * sun.daylight;
+  const Vec3 fog =
+      glm::mix(Rgb(env.fogColor), Vec3{0.9f, 0.6f, 0.45f}, warm * 0.35f) * sun.daylight;
+  const Vec3 sun_color = Rgb(sun.color);
+
+  glClearColor(fog.x, fog.y, fog.z, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  sky_program_.Use();
+  sky_program_.Set("uInvViewProj", glm::inverse(view_proj));
+  sky_program_.Set("uSkyTop", Rgb(env.skyTop) * sun.daylight);
+  sky_program_.Set("uSkyHorizon", horizon);
+  sky_program_.Set("uFogColor", fog);
+  sky_program_.Set("uSunDir", sun.sunDirection);
+  sky_program_.Set("uSunColor", Vec3{1.f, 0.9f, 0.75f} * sun.sunGlow);
+  sky_program_.Set("uMoonDir", sun.moonDirection);
+  sky_program_.Set("uMoonColor", Vec3{0.75f, 0.8f, 0.9f} * (1.f - sun.sunGlow));
+  glBindVertexArray(empty_vao_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+
+  std::vector<DrawItem> opaque, blended;
+  for (MeshRenderer* r : engine.FindObjectsOfType<MeshRenderer>()) {
+    if (!r->enabled()) continue;
+    Vec3 shape_scale;
+    const GlMesh& mesh = MeshFor(*r, &shape_scale);
+    const glm::mat4 model =
+        ModelMatrix(r->gameObject().transform().LocalToWorld(), r->offset, shape_scale);
+    if (std::abs(glm::determinant(glm::mat3(model))) < 1e-12f) continue;  // flattened away
+    DrawItem item{&mesh, model, r->color, {r->color}, r->emissive, 0};
+    if (const Look* look = FindLook(r->material)) {
+      item.look = *look;
+      item.color = look->color;
+    } else if (!r->material.empty() && warned_materials_.insert(r->material).second) {
+      log::Warning("Unknown material " + r->material + ", drawn in its colour");
+    }
+    const Vec3 center(model[3]);
+    item.distance = glm::length(center - params.position);
+    (item.color.a < 0.999f ? blended : opaque).push_back(item);
+  }
+  std::sort(blended.begin(), blended.end(),
+            [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // see the winding note in mesh_builder.h
+  mesh_program_.Use();
+  mesh_program_.Set("uViewProj", view_proj);
+  mesh_program_.Set("uSunDir", sun.direction);
+  mesh_program_.Set("uSunColor", sun_color);
+  mesh_program_.Set("uAmbient", Rgb(env.ambient) * sun.daylight);
+  mesh_program_.Set("uFogColor", fog);
+  mesh_program_.Set("uFogDensity", std::max(env.fogDensity, 0.f));
+  mesh_program_.Set("uEye", params.position);
+
+  const auto draw = [&](const DrawItem& item) {
+    mesh_program_.Set("uModel", item.model);
+    mesh_program_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+    mesh_program_.Set("uColor", Vec4{item.color.r, item.color.g, item.color.b, item.color.a});
+    mesh_program_.Set("uEmissive", item.emissive ? 1 : 0);
+    mesh_program_.Set("uPattern", static_cast<int>(item.look.pattern));
+    mesh_program_.Set("uPatternTint", item.look.patternTint);
+    item.mesh->Draw();
+  };
+  for (const DrawItem& item : opaque) draw(item);
+  if (!blended.empty()) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const DrawItem& item : blended) draw(item);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+  glBindVertexArray(0);
+  drawn_objects_ = static_cast<int>(opaque.size() + blended.size());
+}
+
+}  // namespace engine::gl

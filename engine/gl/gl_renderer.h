@@ -1,0 +1,53 @@
+#pragma once
+// The window's renderer: one forward pass over the scene's MeshRenderers (sun, ambient and fog
+// per pixel) in front of a sky gradient, then the 2D interface with Dear ImGui. Needs a current
+// OpenGL 3.3 core or OpenGL ES 3.0 context.
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include <imgui.h>
+
+#include "engine/gl/gl_mesh.h"
+#include "engine/gl/gl_program.h"
+#include "engine/gl/imgui_layer.h"
+#include "engine/gl/shader_sources.h"
+#include "engine/render.h"
+
+namespace engine::gl {
+
+class GlRenderer : public RenderBackend {
+ public:
+  // nullptr with a reason when the shaders or the UI layer do not start on this context.
+  static std::unique_ptr<GlRenderer> Create(GlslDialect dialect, std::string* error,
+                                            const std::string& font_path = kDefaultFontPath);
+  ~GlRenderer() override;
+
+  void Render(Engine& engine) override;
+
+  // Drawn after the game's interface, on top of it (the window's touch controls).
+  std::function<void(ImDrawList&, Engine&)> overlay;
+
+  int drawnObjects() const { return drawn_objects_; }
+
+ private:
+  GlRenderer() = default;
+  bool Init(GlslDialect dialect, const std::string& font_path, std::string* error);
+  void DrawWorld(Engine& engine);
+  const GlMesh& MeshFor(const MeshRenderer& renderer, Vec3* shape_scale);
+
+  GlProgram mesh_program_;
+  GlProgram sky_program_;
+  GLuint empty_vao_ = 0;  // the sky's vertices come from gl_VertexID
+  ImGuiLayer imgui_;
+  std::unique_ptr<GlMesh> box_, sphere_, cylinder_, cone_, plane_;
+  std::map<std::pair<int, int>, std::unique_ptr<GlMesh>> capsules_;
+  std::map<std::tuple<unsigned, int, int, int, int>, std::unique_ptr<GlMesh>> terrains_;
+  std::set<std::string> warned_materials_;
+  int drawn_objects_ = 0;
+};
+
+}  // namespace engine::gl

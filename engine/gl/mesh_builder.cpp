@@ -1,0 +1,250 @@
+#include "engine/gl/mesh_builder.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::gl {
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+uint32_t AddVertex(MeshData& m, Vec3 p, Vec3 n, Vec3 c = {1, 1, 1}) {
+  m.vertices.push_back({p, n, c});
+  return static_cast<uint32_t>(m.vertices.size() - 1);
+}
+
+void AddTriangle(MeshData& m, uint32_t a, uint32_t b, uint32_t c) {
+  m.indices.insert(m.indices.end(), {a, b, c});
+}
+
+// Corners in (u, v) order 00, 10, 11, 01; the face points along cross(dP/du, dP/dv).
+void AddQuad(MeshData& m, uint32_t p00, uint32_t p10, uint32_t p11, uint32_t p01) {
+  AddTriangle(m, p00, p10, p11);
+  AddTriangle(m, p00, p11, p01);
+}
+
+// A flat square face of side 1 around `center` facing `n`.
+void AddFace(MeshData& m, Vec3 center, Vec3 n, Vec3 t1) {
+  const Vec3 t2 = glm::cross(n, t1);  // cross(t1, t2) == n
+  const uint32_t a = AddVertex(m, center + (-t1 - t2) * 0.5f, n);
+  const uint32_t b = AddVertex(m, center + (t1 - t2) * 0.5f, n);
+  const uint32_t c = AddVertex(m, center + (t1 + t2) * 0.5f, n);
+  const uint32_t d = AddVertex(m, center + (-t1 + t2) * 0.5f, n);
+  AddQuad(m, a, b, c, d);
+}
+
+// A grid of rings around Y, longitude u = 0 .. 2 pi, rows running from the top downwards
+// (that order faces outwards). A row whose radius is 0 is a pole: its degenerate triangles are
+// left out.
+struct Ring {
+  float y;
+  float radius;
+  Vec3 normal_dir;  // normal at longitude 0, before rotation about Y: (x, y, 0)
+};
+
+void AddRevolved(MeshData& m, const std::vector<Ring>& rings, int segments) {
+  const uint32_t base = static_cast<uint32_t>(m.vertices.size());
+  const int cols = segments + 1;
+  for (const Ring& r : rings) {
+    for (int i = 0; i <= segments; ++i) {
+      const float phi = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+      const float c = std::cos(phi), s = std::sin(phi);
+      Vec3 n{r.normal_dir.x * c, r.normal_dir.y, r.normal_dir.x * s};
+      if (r.radius <= 0) {
+        // At a pole every longitude shares one normal: straight up or down.
+        n = {0, r.normal_dir.y >= 0 ? 1.f : -1.f, 0};
+      }
+      AddVertex(m, {r.radius * c, r.y, r.radius * s}, glm::normalize(n));
+    }
+  }
+  for (size_t j = 0; j + 1 < rings.size(); ++j) {
+    for (int i = 0; i < segments; ++i) {
+      const uint32_t p00 = base + static_cast<uint32_t>(j * cols + i);
+      const uint32_t p10 = p00 + 1;
+      const uint32_t p01 = p00 + static_cast<uint32_t>(cols);
+      const uint32_t p11 = p01 + 1;
+      if (rings[j].radius > 0) AddTriangle(m, p00, p10, p11);
+      if (rings[j + 1].radius > 0) AddTriangle(m, p00, p11, p01);
+    }
+  }
+}
+
+// A flat disc at height y facing up (or down).
+void AddDisc(MeshData& m, float y, float radius, int segments, bool up) {
+  const Vec3 n{0, up ? 1.f : -1.f, 0};
+  const uint32_t center = AddVertex(m, {0, y, 0}, n);
+  const uint32_t first = static_cast<uint32_t>(m.vertices.size());
+  for (int i = 0; i <= segments; ++i) {
+    const float phi = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+    AddVertex(m, {radius * std::cos(phi), y, radius * std::sin(phi)}, n);
+  }
+  for (int i = 0; i < segments; ++i) {
+    const uint32_t a = first + static_cast<uint32_t>(i), b = a + 1;
+    if (up)
+      AddTriangle(m, center, b, a);
+    else
+      AddTriangle(m, center, a, b);
+  }
+}
+
+uint32_t Hash(int x, int z, unsigned seed) {
+  uint32_t h = static_cast<uint32_t>(x) * 0x8da6b343u ^ static_cast<uint32_t>(z) * 0xd8163841u ^
+               seed * 0xcb1ab31fu;
+  h ^= h >> 13;
+  h *= 0x5bd1e995u;
+  h ^= h >> 15;
+  return h;
+}
+
+float Lattice(int x, int z, unsigned seed) {
+  return static_cast<float>(Hash(x, z, seed) & 0xffffffu) / static_cast<float>(0xffffff);
+}
+
+float ValueNoise(float x, float z, unsigned seed) {
+  const float fx = std::floor(x), fz = std::floor(z);
+  const int ix = static_cast<int>(fx), iz = static_cast<int>(fz);
+  float tx = x - fx, tz = z - fz;
+  tx = tx * tx * (3 - 2 * tx);
+  tz = tz * tz * (3 - 2 * tz);
+  const float a = Lattice(ix, iz, seed), b = Lattice(ix + 1, iz, seed);
+  const float c = Lattice(ix, iz + 1, seed), d = Lattice(ix + 1, iz + 1, seed);
+  return glm::mix(glm::mix(a, b, tx), glm::mix(c, d, tx), tz);
+}
+
+}  // namespace
+
+MeshData MakeBox() {
+  MeshData m;
+  AddFace(m, {0.5f, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  AddFace(m, {-0.5f, 0, 0}, {-1, 0, 0}, {0, 0, 1});
+  AddFace(m, {0, 0.5f, 0}, {0, 1, 0}, {0, 0, 1});
+  AddFace(m, {0, -0.5f, 0}, {0, -1, 0}, {1, 0, 0});
+  AddFace(m, {0, 0, 0.5f}, {0, 0, 1}, {1, 0, 0});
+  AddFace(m, {0, 0, -0.5f}, {0, 0, -1}, {0, 1, 0});
+  return m;
+}
+
+MeshData MakeSphere(int segments, int rings) {
+  segments = std::max(segments, 3);
+  rings = std::max(rings, 2);
+  std::vector<Ring> profile;
+  for (int j = 0; j <= rings; ++j) {
+    const float theta = kPi * static_cast<float>(j) / static_cast<float>(rings);
+    const float s = std::sin(theta), c = std::cos(theta);
+    profile.push_back({0.5f * c, (j == 0 || j == rings) ? 0.f : 0.5f * s, {s, c, 0}});
+  }
+  MeshData m;
+  AddRevolved(m, profile, segments);
+  return m;
+}
+
+MeshData MakeCylinder(int segments) {
+  segments = std::max(segments, 3);
+  MeshData m;
+  AddRevolved(m, {{0.5f, 0.5f, {1, 0, 0}}, {-0.5f, 0.5f, {1, 0, 0}}}, segments);
+  AddDisc(m, 0.5f, 0.5f, segments, true);
+  AddDisc(m, -0.5f, 0.5f, segments, false);
+  return m;
+}
+
+MeshData MakeCone(int segments) {
+  segments = std::max(segments, 3);
+  MeshData m;
+  // Slant normal of a cone of radius 0.5 and height 1: (1, 0.5) in the profile plane. The tip
+  // gets one vertex per longitude so each carries its side's normal.
+  const Vec3 slant = glm::normalize(Vec3{1, 0.5f, 0});
+  const uint32_t first = static_cast<uint32_t>(m.vertices.size());
+  for (int i = 0; i <= segments; ++i) {
+    const float phi = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+    const float mid = phi + kPi / static_cast<float>(segments);
+    AddVertex(m, {0, 0.5f, 0},
+              glm::normalize(Vec3{slant.x * std::cos(mid), slant.y, slant.x * std::sin(mid)}));
+    AddVertex(m, {0.5f * std::cos(phi), -0.5f, 0.5f * std::sin(phi)},
+              glm::normalize(Vec3{slant.x * std::cos(phi), slant.y, slant.x * std::sin(phi)}));
+  }
+  for (int i = 0; i < segments; ++i) {
+    const uint32_t tip = first + static_cast<uint32_t>(2 * i);
+    const uint32_t b0 = tip + 1, b1 = tip + 3;
+    AddTriangle(m, tip, b1, b0);
+  }
+  AddDisc(m, -0.5f, 0.5f, segments, false);
+  return m;
+}
+
+MeshData MakePlane() {
+  MeshData m;
+  AddFace(m, {0, 0, 0}, {0, 1, 0}, {0, 0, 1});
+  return m;
+}
+
+MeshData MakeCapsule(float radius, float height, int segments, int cap_rings) {
+  radius = std::max(radius, 1e-4f);
+  height = std::max(height, 2 * radius);
+  segments = std::max(segments, 3);
+  cap_rings = std::max(cap_rings, 2);
+  const float half = (height - 2 * radius) / 2;
+  std::vector<Ring> profile;
+  // Top cap down to its equator, then the bottom cap from its equator; the two equators make
+  // the straight band between them.
+  for (int j = 0; j <= cap_rings; ++j) {
+    const float theta = 0.5f * kPi * static_cast<float>(j) / static_cast<float>(cap_rings);
+    const float s = std::sin(theta), c = std::cos(theta);
+    profile.push_back({half + radius * c, j == 0 ? 0.f : radius * s, {s, c, 0}});
+  }
+  // Without a straight part the second equator would repeat the first.
+  for (int j = half > 0 ? 0 : 1; j <= cap_rings; ++j) {
+    const float theta =
+        0.5f * kPi + 0.5f * kPi * static_cast<float>(j) / static_cast<float>(cap_rings);
+    const float s = std::sin(theta), c = std::cos(theta);
+    profile.push_back({-half + radius * c, j == cap_rings ? 0.f : radius * s, {s, c, 0}});
+  }
+  MeshData m;
+  AddRevolved(m, profile, segments);
+  return m;
+}
+
+float TerrainHeight(unsigned seed, Vec3 size, float x, float z) {
+  // Four features across the field at the coarsest octave: rolling hills rather than noise.
+  const float u = (size.x > 0 ? x / size.x : 0) + 0.5f;
+  const float v = (size.z > 0 ? z / size.z : 0) + 0.5f;
+  float sum = 0, amplitude = 1, total = 0, frequency = 4;
+  for (int octave = 0; octave < 5; ++octave) {
+    sum += amplitude * ValueNoise(u * frequency, v * frequency, seed + 977u * octave);
+    total += amplitude;
+    amplitude *= 0.5f;
+    frequency *= 2;
+  }
+  return size.y * (sum / total);
+}
+
+MeshData MakeTerrain(unsigned seed, int resolution, Vec3 size) {
+  const int n = std::clamp(resolution, 2, 512);
+  MeshData m;
+  m.vertices.reserve(static_cast<size_t>((n + 1) * (n + 1)));
+  const float dx = size.x / static_cast<float>(n), dz = size.z / static_cast<float>(n);
+  const float ex = std::max(dx, 1e-3f) * 0.5f, ez = std::max(dz, 1e-3f) * 0.5f;
+  for (int i = 0; i <= n; ++i) {
+    for (int j = 0; j <= n; ++j) {
+      const float x = -size.x / 2 + dx * static_cast<float>(i);
+      const float z = -size.z / 2 + dz * static_cast<float>(j);
+      const float h = TerrainHeight(seed, size, x, z);
+      const float hx =
+          (TerrainHeight(seed, size, x + ex, z) - TerrainHeight(seed, size, x - ex, z)) / (2 * ex);
+      const float hz =
+          (TerrainHeight(seed, size, x, z + ez) - TerrainHeight(seed, size, x, z - ez)) / (2 * ez);
+      const Vec3 normal = glm::normalize(Vec3{-hx, 1, -hz});
+      // Higher ground a little lighter, steep slopes darker: the shape reads without textures.
+      const float t = size.y > 0 ? h / size.y : 0;
+      const float shade = (0.8f + 0.3f * t) * glm::mix(0.7f, 1.f, normal.y);
+      AddVertex(m, {x, h, z}, normal, Vec3{shade});
+    }
+  }
+  // Grid rows run along x (i), columns along z (j); (z, x) order faces up.
+  const auto at = [n](int i, int j) { return static_cast<uint32_t>(i * (n + 1) + j); };
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) AddQuad(m, at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
+  return m;
+}
+
+}  // namespace engine::gl
