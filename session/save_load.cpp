@@ -49,6 +49,7 @@ std::string SaveLoad::GetSavePath() {
 }
 
 SaveData SaveLoad::SaveObjectCreator() {
+  if (!SaveData::Instance) return SaveData();
   const SaveData& current = *SaveData::Instance;
   return SaveData(current.Level, current.Coins, current.Notified);
 }

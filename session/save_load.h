@@ -22,7 +22,8 @@ class SaveLoad {
   // A real save is about a hundred bytes; anything past this is not read into memory.
   static constexpr std::uintmax_t MaxSaveBytes = 1024 * 1024;
 
-  // A new record with Level, Coins and Notified of SaveData::Instance and no digest.
+  // A new record with Level, Coins and Notified of SaveData::Instance (the defaults when there
+  // is none) and no digest.
   static SaveData SaveObjectCreator();
   // The hashed text of the current record: the writer's text of SaveObjectCreator().
   static std::string SaveObjectJSON();
