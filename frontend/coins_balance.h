@@ -1,0 +1,15 @@
+#pragma once
+// The player's coin balance as every front-end screen reads it: the settings-store integer
+// "Coins", 0 when absent.
+#include <string>
+
+namespace frontend {
+
+inline constexpr const char* kCoinsKey = "Coins";
+
+int CoinBalance();
+void SetCoinBalance(int coins);
+// The balance as the screens print it: decimal, no grouping.
+std::string CoinBalanceText();
+
+}  // namespace frontend

@@ -1,0 +1,15 @@
+#pragma once
+// Marks the background-music object: the first one created survives scene loads, every later
+// copy removes its own object. ToggleSounds flips the stored mute setting "Muted"; soudddss
+// applies it.
+#include "engine/component.h"
+#include "engine/ref.h"
+
+class Music : public engine::Component {
+ public:
+  static constexpr const char* kMutedKey = "Muted";
+  static engine::Ref<Music> Instance;
+
+  void OnCreate() override;
+  void ToggleSounds();
+};
