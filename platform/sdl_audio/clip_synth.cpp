@@ -1,0 +1,319 @@
+#include "platform/sdl_audio/clip_synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+
+#include "platform/sdl_audio/clip_names.h"
+
+namespace platform {
+
+namespace {
+
+constexpr float kTau = 6.2831853f;
+
+class Noise {
+ public:
+  explicit Noise(uint32_t seed) : state_(seed ? seed : 1) {}
+  float Next() {  // -1 .. 1
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return static_cast<float>(state_ & 0xffffff) / static_cast<float>(0x7fffff) - 1.f;
+  }
+
+ private:
+  uint32_t state_;
+};
+
+// One-pole low-pass; `cutoff` in Hz.
+class LowPass {
+ public:
+  LowPass(float cutoff, float rate) : a_(1.f - std::exp(-kTau * cutoff / rate)) {}
+  float operator()(float x) { return y_ += a_ * (x - y_); }
+  void SetCutoff(float cutoff, float rate) { a_ = 1.f - std::exp(-kTau * cutoff / rate); }
+
+ private:
+  float a_, y_ = 0;
+};
+
+// A phase accumulator, so a pitch can glide without clicks.
+class Osc {
+ public:
+  float Sine(float freq, float rate) {
+    Advance(freq, rate);
+    return std::sin(kTau * phase_);
+  }
+  float Saw(float freq, float rate) {
+    Advance(freq, rate);
+    return 2.f * phase_ - 1.f;
+  }
+  float Triangle(float freq, float rate) {
+    Advance(freq, rate);
+    return 1.f - 4.f * std::abs(phase_ - 0.5f);
+  }
+
+ private:
+  void Advance(float freq, float rate) {
+    phase_ += freq / rate;
+    phase_ -= std::floor(phase_);
+  }
+  float phase_ = 0;
+};
+
+float Attack(float t, float seconds) {
+  return seconds > 0 ? std::min(t / seconds, 1.f) : 1.f;
+}
+float Decay(float t, float tau) {
+  return std::exp(-t / tau);
+}
+// Fades to silence over the last `seconds` of a clip of `length`, so no clip ends in a click.
+float Tail(float t, float length, float seconds) {
+  return std::clamp((length - t) / seconds, 0.f, 1.f);
+}
+float NoteHz(int semitones_from_a4) {
+  return 440.f * std::pow(2.f, static_cast<float>(semitones_from_a4) / 12.f);
+}
+
+using Synth = std::function<void(std::vector<float>&, float rate)>;
+
+void Click(std::vector<float>& out, float rate) {
+  Noise noise(11);
+  Osc tone;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    out[i] = (0.6f * tone.Sine(2200, rate) + 0.4f * noise.Next()) * Decay(t, 0.006f);
+  }
+}
+
+void Beep(std::vector<float>& out, float rate) {
+  Osc tone;
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    out[i] = tone.Sine(880, rate) * Attack(t, 0.005f) * Tail(t, len, 0.03f);
+  }
+}
+
+void Countdown(std::vector<float>& out, float rate) {
+  Osc tone, overtone;
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    out[i] = (tone.Sine(1000, rate) + 0.3f * overtone.Sine(2000, rate)) * Attack(t, 0.003f) *
+             Decay(t, 0.05f) * Tail(t, len, 0.01f);
+  }
+}
+
+// A gunshot: a bright crack of noise over a low thump, each decaying on its own time.
+void Shot(std::vector<float>& out, float rate, uint32_t seed, float crack_tau, float thump_hz,
+          float thump_tau, float cutoff) {
+  Noise noise(seed);
+  LowPass body(cutoff, rate);
+  Osc thump;
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    const float n = noise.Next();
+    const float crack = n * Decay(t, crack_tau * 0.3f);
+    const float rumble = body(n) * Decay(t, crack_tau) * 2.5f;
+    const float low =
+        thump.Sine(thump_hz * (1.f + 0.8f * Decay(t, 0.02f)), rate) * Decay(t, thump_tau);
+    out[i] = (0.5f * crack + 0.6f * rumble + 0.8f * low) * Attack(t, 0.0008f) * Tail(t, len, 0.05f);
+  }
+}
+
+void ShotPistol(std::vector<float>& out, float rate) {
+  Shot(out, rate, 21, 0.045f, 140, 0.05f, 2400);
+}
+void ShotRifle(std::vector<float>& out, float rate) {
+  Shot(out, rate, 22, 0.08f, 90, 0.09f, 1600);
+}
+
+void Hit(std::vector<float>& out, float rate) {
+  Noise noise(31);
+  LowPass lp(900, rate);
+  Osc tone;
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    out[i] = (0.7f * lp(noise.Next()) * 3.f + 0.6f * tone.Sine(190 - 300 * t, rate)) *
+             Decay(t, 0.04f) * Tail(t, len, 0.03f);
+  }
+}
+
+// A voice-like cry: a buzzing saw through a moving formant, rising then falling, with vibrato.
+void Scream(std::vector<float>& out, float rate) {
+  Osc saw, vibrato;
+  Noise noise(41);
+  LowPass formant(1800, rate);
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    const float u = t / len;
+    const float pitch = 520.f + 420.f * std::sin(3.14159f * std::min(u * 1.4f, 1.f)) - 200.f * u;
+    const float f = pitch * (1.f + 0.03f * vibrato.Sine(7.5f, rate));
+    formant.SetCutoff(1400.f + 1600.f * std::sin(3.14159f * u), rate);
+    const float voice = formant(saw.Saw(f, rate) + 0.15f * noise.Next());
+    out[i] = voice * Attack(t, 0.04f) * Tail(t, len, 0.3f);
+  }
+}
+
+void Death(std::vector<float>& out, float rate) {
+  Osc tone, sub;
+  Noise noise(51);
+  LowPass lp(500, rate);
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    const float u = t / len;
+    const float f = 380.f * std::pow(0.2f, u);  // falls about two octaves
+    out[i] = (0.6f * tone.Triangle(f, rate) + 0.4f * sub.Sine(f / 2, rate) +
+              0.3f * lp(noise.Next()) * 3.f) *
+             Attack(t, 0.02f) * Tail(t, len, 0.4f);
+  }
+}
+
+// Bubbles: short rising chirps at random moments over a muffled, sinking tone.
+void DrownDeath(std::vector<float>& out, float rate) {
+  Noise noise(61), timing(62);
+  LowPass muffle(350, rate);
+  Osc tone, bubble;
+  const float len = static_cast<float>(out.size()) / rate;
+  float bubble_start = -1, bubble_hz = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    if (i % 1500 == 0 && timing.Next() > 0.1f && t < len - 0.2f) {
+      bubble_start = t;
+      bubble_hz = 300.f + 250.f * (timing.Next() + 1.f);
+    }
+    float b = 0;
+    if (bubble_start >= 0) {
+      const float bt = t - bubble_start;
+      b = bubble.Sine(bubble_hz * (1.f + 6.f * bt), rate) * Decay(bt, 0.018f);
+    }
+    const float low = tone.Sine(160.f * std::pow(0.5f, t / len), rate) * 0.5f;
+    out[i] = (0.7f * b + low + 0.4f * muffle(noise.Next()) * 3.f) * Attack(t, 0.05f) *
+             Tail(t, len, 0.4f);
+  }
+}
+
+// Notes in sequence, each a soft plucked tone with its octave.
+void Melody(std::vector<float>& out, float rate, const std::vector<int>& notes, float step,
+            float last_ring) {
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t n = 0; n < notes.size(); ++n) {
+    Osc a, b;
+    const float hz = NoteHz(notes[n]);
+    const float start = step * static_cast<float>(n);
+    const float ring = n + 1 == notes.size() ? last_ring : step * 1.6f;
+    const size_t first = static_cast<size_t>(start * rate);
+    for (size_t i = first; i < out.size(); ++i) {
+      const float t = static_cast<float>(i) / rate - start;
+      if (t > ring * 3) break;
+      out[i] += (a.Triangle(hz, rate) + 0.35f * b.Sine(hz * 2, rate)) * Attack(t, 0.01f) *
+                Decay(t, ring) * Tail(t + start, len, 0.1f);
+    }
+  }
+}
+
+void Win(std::vector<float>& out, float rate) {
+  Melody(out, rate, {3, 7, 10, 15}, 0.14f, 0.5f);  // C5 E5 G5 C6: a major rise
+}
+
+void Fail(std::vector<float>& out, float rate) {
+  Melody(out, rate, {-2, -5, -9, -14}, 0.22f, 0.6f);  // G4 Eb4 B3 F#3: a sinking minor fall
+}
+
+void Reload(std::vector<float>& out, float rate) {
+  Noise noise(71);
+  LowPass slide(1200, rate);
+  Osc ping1, ping2;
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    // Magazine out at 0, a slide of noise, magazine in with a metallic ping at 0.38 s.
+    float s = (noise.Next() * 0.8f + ping1.Sine(1800, rate) * 0.5f) * Decay(t, 0.01f);
+    if (t > 0.12f && t < 0.32f) s += slide(noise.Next()) * 1.5f * std::sin((t - 0.12f) * 15.7f);
+    if (t >= 0.38f) {
+      const float u = t - 0.38f;
+      s += (noise.Next() * 0.9f + ping2.Sine(2600, rate) * 0.6f) * Decay(u, 0.015f);
+    }
+    out[i] = s * Tail(t, len, 0.05f);
+  }
+}
+
+// Eight seconds that repeat without a seam: four chords of two seconds, a pad over a plucked
+// bass and soft off-beat ticks. Every note starts and ends inside the loop.
+void MusicLoop(std::vector<float>& out, float rate) {
+  const int chords[4][3] = {{0, 3, 7}, {-4, 0, 3}, {-9, -5, -2}, {-2, 2, 5}};  // Am F C G
+  const int bass[4] = {-24, -28, -33, -26};
+  const float bar = static_cast<float>(out.size()) / rate / 4.f;
+  const float beat = bar / 4.f;
+  Noise hats(81);
+  LowPass hat_tone(6000, rate);
+  for (int c = 0; c < 4; ++c) {
+    const size_t first = static_cast<size_t>(static_cast<float>(c) * bar * rate);
+    const size_t last = std::min(out.size(), static_cast<size_t>((c + 1) * bar * rate));
+    Osc voices[3], b;
+    for (size_t i = first; i < last; ++i) {
+      const float t = static_cast<float>(i) / rate - static_cast<float>(c) * bar;
+      const float swell = std::sin(3.14159f * t / bar);  // 0 at both ends of the bar
+      float pad = 0;
+      for (int v = 0; v < 3; ++v) pad += voices[v].Triangle(NoteHz(chords[c][v]) / 2, rate);
+      const float in_beat = std::fmod(t, beat);
+      const float pluck = b.Sine(NoteHz(bass[c]), rate) * Decay(in_beat, 0.18f) *
+                          std::min(1.f, (beat - in_beat) / 0.01f) * Attack(in_beat, 0.004f);
+      const float off = std::fmod(t + beat / 2, beat);
+      const float tick =
+          (hats.Next() - hat_tone(hats.Next())) * Decay(off, 0.012f) * Attack(off, 0.001f);
+      out[i] = 0.16f * pad * swell + 0.5f * pluck + 0.08f * tick;
+    }
+  }
+}
+
+void Normalize(std::vector<float>& out, float peak) {
+  float max = 0;
+  for (float s : out) max = std::max(max, std::abs(s));
+  if (max <= 0) return;
+  for (float& s : out) s *= peak / max;
+}
+
+}  // namespace
+
+std::vector<float> SynthesizeClip(std::string_view name, int sample_rate) {
+  const float seconds = clips::ClipSeconds(name);
+  if (seconds <= 0 || sample_rate <= 0) return {};
+  struct Entry {
+    std::string_view name;
+    Synth synth;
+    float peak;
+  };
+  static const Entry kSynths[] = {
+      {clips::kClick, Click, 0.6f},
+      {clips::kBeep, Beep, 0.5f},
+      {clips::kShotPistol, ShotPistol, 0.9f},
+      {clips::kShotRifle, ShotRifle, 0.95f},
+      {clips::kScream, Scream, 0.8f},
+      {clips::kDeath, Death, 0.8f},
+      {clips::kDrownDeath, DrownDeath, 0.8f},
+      {clips::kWin, Win, 0.7f},
+      {clips::kFail, Fail, 0.7f},
+      {clips::kCountdown, Countdown, 0.55f},
+      {clips::kMusicLoop, MusicLoop, 0.45f},
+      {clips::kReload, Reload, 0.7f},
+      {clips::kHit, Hit, 0.8f},
+  };
+  for (const Entry& e : kSynths) {
+    if (e.name != name) continue;
+    const float rate = static_cast<float>(sample_rate);
+    std::vector<float> out(static_cast<size_t>(std::lround(seconds * rate)), 0.f);
+    e.synth(out, rate);
+    Normalize(out, e.peak);
+    return out;
+  }
+  return {};
+}
+
+}  // namespace platform
