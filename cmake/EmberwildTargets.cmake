@@ -2,6 +2,10 @@
 function(ew_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local
                                            -Wnon-virtual-dtor -Werror)
+  # GCC 12 reports false -Wrestrict overlaps inside std::string at -O2/-O3 (its bug 105329).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # ew_library(NAME SOURCES... [DEPS ...]) : a static library of one subsystem.

@@ -12,9 +12,11 @@ void Component::SetEnabled(bool on) {
   if (!object_ || destroyed_ || !object_->activeInHierarchy() || !created_) return;
   if (on && !live_enabled_) {
     live_enabled_ = true;
+    SyncRunnable();
     OnEnable();
   } else if (!on && live_enabled_) {
     live_enabled_ = false;
+    SyncRunnable();
     OnDisable();
   }
 }

@@ -27,6 +27,11 @@ class Scene;
 
 using TimerId = unsigned long long;
 
+// The per-frame hooks a component type overrides.
+struct FrameHooks {
+  bool update = true, late = true, gui = true;
+};
+
 class Component : public std::enable_shared_from_this<Component> {
  public:
   Component() = default;
@@ -83,6 +88,9 @@ class Component : public std::enable_shared_from_this<Component> {
   bool destroyed_ = false;
   bool destroy_pending_ = false;
   unsigned long long order_ = 0;  // creation order, for the frame steps
+  // Started, enabled and active, not destroyed: the one flag the frame loop tests.
+  bool runnable_ = false;
+  void SyncRunnable() { runnable_ = started_ && live_enabled_ && !destroyed_; }
 };
 
 }  // namespace engine

@@ -158,6 +158,7 @@ void Engine::WakeObjects(Scene& scene, size_t first) {
       }
       if (c->enabled_ && !c->live_enabled_ && o->active_in_hierarchy_ && !c->destroyed_) {
         c->live_enabled_ = true;
+        c->SyncRunnable();
         c->OnEnable();
       }
     }
@@ -223,10 +224,12 @@ void Engine::DestroyComponentNow(Component& c) {
   timers_->CancelAll(c);
   if (c.live_enabled_) {
     c.live_enabled_ = false;
+    c.SyncRunnable();
     c.OnDisable();
   }
   if (c.created_) c.OnDestroy();
   c.destroyed_ = true;
+  c.SyncRunnable();
   needs_compact_ = true;
 }
 
@@ -262,9 +265,10 @@ void Engine::RunPendingDestroys() {
 void Engine::Compact() {
   if (!needs_compact_) return;
   needs_compact_ = false;
-  components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                   [](Component* c) { return c->destroyed_; }),
-                    components_.end());
+  for (auto* list : {&components_, &update_list_, &late_list_, &interface_list_})
+    list->erase(
+        std::remove_if(list->begin(), list->end(), [](Component* c) { return c->destroyed_; }),
+        list->end());
   unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(),
                                   [](Component* c) { return c->destroyed_; }),
                    unstarted_.end());
@@ -283,9 +287,12 @@ void Engine::Compact() {
   prune(keep_alive_.get());
 }
 
-void Engine::RegisterComponent(Component& c) {
+void Engine::RegisterComponent(Component& c, FrameHooks hooks) {
   c.order_ = next_order_++;
   components_.push_back(&c);
+  if (hooks.update) update_list_.push_back(&c);
+  if (hooks.late) late_list_.push_back(&c);
+  if (hooks.gui) interface_list_.push_back(&c);
   unstarted_.push_back(&c);
 }
 
@@ -374,6 +381,7 @@ void Engine::RunFirstActive() {
     if (c->destroyed_ || c->started_) continue;
     if (!c->live_enabled_ || c->object_->destroy_pending_) continue;
     c->started_ = true;
+    c->SyncRunnable();
     c->OnStart();
   }
   unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(),
@@ -403,9 +411,9 @@ void Engine::Step(float unscaled_delta_seconds) {
   RunFirstActive();
 
   // 3. Per-frame steps, in creation order. Components added meanwhile wait for their start.
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->live_enabled_ && !c->destroyed_) c->OnUpdate();
+  for (size_t i = 0; i < update_list_.size(); ++i) {
+    Component* c = update_list_[i];
+    if (c->runnable_) c->OnUpdate();
   }
 
   // 4. Due timed calls and resumed routines.
@@ -413,9 +421,9 @@ void Engine::Step(float unscaled_delta_seconds) {
   routines_->ResumeDue(time_);
 
   // 5. Late steps.
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->live_enabled_ && !c->destroyed_) c->OnLateUpdate();
+  for (size_t i = 0; i < late_list_.size(); ++i) {
+    Component* c = late_list_[i];
+    if (c->runnable_) c->OnLateUpdate();
   }
 
   // 6. Physics and trigger notices.
@@ -423,9 +431,9 @@ void Engine::Step(float unscaled_delta_seconds) {
 
   // 7. Interface passes.
   gui_->BeginPasses();
-  for (size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->live_enabled_ && !c->destroyed_) c->OnInterface();
+  for (size_t i = 0; i < interface_list_.size(); ++i) {
+    Component* c = interface_list_[i];
+    if (c->runnable_) c->OnInterface();
   }
 
   // 8. Render.

@@ -180,7 +180,7 @@ class Engine {
     SceneBuilder builder;
   };
 
-  void RegisterComponent(Component& c);
+  void RegisterComponent(Component& c, FrameHooks hooks);
   void SwitchToScene(int index);
   void DestroyNow(GameObject& object);
   void DestroyComponentNow(Component& c);
@@ -202,6 +202,8 @@ class Engine {
   int pending_switch_ = -1;
   std::shared_ptr<AsyncOperation> background_load_;
   std::vector<Component*> components_;  // every live component, in creation order
+  // The components that override each per-frame hook, in creation order.
+  std::vector<Component*> update_list_, late_list_, interface_list_;
   std::vector<Component*> unstarted_;
   std::vector<GameObject*> destroy_queue_;
   std::vector<Component*> destroy_component_queue_;

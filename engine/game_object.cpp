@@ -17,16 +17,17 @@ Engine& GameObject::engine() const {
   return scene_->engine();
 }
 
-void GameObject::Attach(std::shared_ptr<Component> c) {
+void GameObject::Attach(std::shared_ptr<Component> c, FrameHooks hooks) {
   Component& comp = *c;
   comp.object_ = this;
   components_.push_back(std::move(c));
-  engine().RegisterComponent(comp);
+  engine().RegisterComponent(comp, hooks);
   if (engine().in_scene_build_ || !active_in_hierarchy_ || destroyed_) return;
   comp.created_ = true;
   comp.OnCreate();
   if (comp.enabled_ && !comp.live_enabled_ && !comp.destroyed_ && active_in_hierarchy_) {
     comp.live_enabled_ = true;
+    comp.SyncRunnable();
     comp.OnEnable();
   }
 }
@@ -54,6 +55,7 @@ void GameObject::RefreshHierarchyActive(bool parent_active) {
         }
         if (c->enabled_ && !c->live_enabled_ && active_in_hierarchy_) {
           c->live_enabled_ = true;
+          c->SyncRunnable();
           c->OnEnable();
         }
       }
@@ -62,6 +64,7 @@ void GameObject::RefreshHierarchyActive(bool parent_active) {
       engine().routines().StopAll(*c);
       if (c->live_enabled_) {
         c->live_enabled_ = false;
+        c->SyncRunnable();
         c->OnDisable();
       }
     }

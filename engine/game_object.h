@@ -47,7 +47,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   T& AddComponent(Args&&... args) {
     auto c = std::make_shared<T>(std::forward<Args>(args)...);
     T& ref = *c;
-    Attach(std::move(c));
+    Attach(std::move(c), HooksOf<T>());
     return ref;
   }
   template <class T, class F>
@@ -55,7 +55,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     auto c = std::make_shared<T>();
     configure(*c);
     T& ref = *c;
-    Attach(std::move(c));
+    Attach(std::move(c), HooksOf<T>());
     return ref;
   }
 
@@ -100,7 +100,24 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend class Scene;
   friend class Engine;
   friend class Component;
-  void Attach(std::shared_ptr<Component> c);
+  // Which per-frame hooks T overrides. Taking the address of a hook that T does not declare
+  // names the base's, so the member pointer's class tells; the frame loop then visits each
+  // component only in the passes it has work in.
+  // A hook declared private or protected cannot be named here; such a type is visited in
+  // every pass.
+  template <class T>
+  static constexpr FrameHooks HooksOf() {
+    using Base = void (Component::*)();
+    FrameHooks h;
+    if constexpr (requires { &T::OnUpdate; })
+      h.update = !std::is_same_v<decltype(&T::OnUpdate), Base>;
+    if constexpr (requires { &T::OnLateUpdate; })
+      h.late = !std::is_same_v<decltype(&T::OnLateUpdate), Base>;
+    if constexpr (requires { &T::OnInterface; })
+      h.gui = !std::is_same_v<decltype(&T::OnInterface), Base>;
+    return h;
+  }
+  void Attach(std::shared_ptr<Component> c, FrameHooks hooks);
   void RefreshHierarchyActive(bool parent_active);
 
   Scene* scene_;

@@ -29,9 +29,10 @@ inline constexpr uint32_t LayerBit(int layer) {
 // caps is a sphere).
 //
 // Trigger notices: a trigger reports each solid (non-trigger) collider that starts to overlap it,
-// once per entry, to both objects. Two colliders that have never moved since they joined the
-// world do not report each other, so level geometry that merely touches a trigger volume stays
-// quiet; a character controller's capsule always counts as moving.
+// once per entry, to both objects. Two colliders that have never moved since they first joined
+// the world do not report each other, so level geometry that merely touches a trigger volume
+// stays quiet; a character controller's capsule always counts as moving. Colliders of one
+// object, or of an object and its descendants, do not trigger each other.
 class Collider : public Component {
  public:
   enum class Shape { Box, Sphere, Capsule };
@@ -48,7 +49,7 @@ class Collider : public Component {
 
   struct Body;  // physics world's bookkeeping
   std::shared_ptr<Body> body;
-  bool inWorld() const { return body != nullptr; }
+  bool inWorld() const;
 };
 
 // A component that also inherits this hears when a solid collider leaves a trigger volume of its
@@ -83,15 +84,17 @@ class CharacterController : public Component {
   float height = 1.8f;
   float stepOffset = 0.35f;
   float skinWidth = 0.02f;
-  float slopeLimit = 45.f;  // degrees: steeper surfaces are walls, and are not ground
+  float slopeLimit = 45.f;  // degrees: walking does not climb steeper surfaces
   uint32_t collisionMask = kAllLayers;
 
   void OnCreate() override;
   // Moves by `delta` (world units) and returns the displacement actually made. Does nothing
   // while the controller is disabled or its object inactive.
   Vec3 Move(const Vec3& delta);
-  // Something walkable lies under the capsule within skinWidth of its resting gap, as of the
-  // last Move().
+  // The capsule stands on something within skinWidth of its resting gap, as of the last
+  // Move(): walkable ground, or a surface it touches no higher than stepOffset above where the
+  // move began (such as the edge of a step it is climbing, or a steep slope it fell onto). It
+  // slides off steeper surfaces that it meets higher up.
   bool isGrounded() const { return grounded_; }
   // The displacement of the last Move() divided by that frame's game time step.
   Vec3 velocity() const { return velocity_; }
