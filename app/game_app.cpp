@@ -77,9 +77,15 @@ int RunGame(const Options& o) {
 
   const std::string data_dir = o.data_dir.empty() ? DefaultDataDir() : o.data_dir;
   auto folder = std::make_shared<platform::LocalDataFolder>(data_dir);
+  if (!folder->ready()) {
+    std::fprintf(stderr, "emberwild: the data folder %s cannot be created\n", data_dir.c_str());
+    return 2;
+  }
   eng.SetDataFolder(folder);
   std::string error;
   if (auto store = platform::SqliteSettingsStore::OpenInFolder(data_dir, &error)) {
+    store->SetErrorHandler(
+        [](std::string_view e) { engine::log::Error("Settings: " + std::string(e)); });
     eng.SetSettings(std::move(store));
   } else {
     std::fprintf(stderr, "emberwild: settings cannot be kept in %s (%s); they last this run only\n",

@@ -1,0 +1,68 @@
+// The command line: every flag, and a one-line reason for a bad one.
+#include <gtest/gtest.h>
+
+#include "app/options.h"
+
+namespace {
+
+TEST(OptionsTest, ParsesTheFlagsTheToolsUse) {
+  std::string error;
+  auto o = app::ParseOptions({"--headless",
+                              "--frames",
+                              "30",
+                              "--seconds",
+                              "2.5",
+                              "--seed",
+                              "7",
+                              "--scene",
+                              "GamePlay",
+                              "--data-dir",
+                              "/tmp/x",
+                              "--log-file",
+                              "l",
+                              "--script",
+                              "s",
+                              "--level",
+                              "3",
+                              "--character",
+                              "2",
+                              "--autoplay",
+                              "--resolution",
+                              "800x600",
+                              "--screenshot-at",
+                              "1.5",
+                              "a.png"},
+                             &error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(*o->frames, 30);
+  EXPECT_DOUBLE_EQ(*o->seconds, 2.5);
+  EXPECT_EQ(o->seed, 7u);
+  EXPECT_EQ(o->scene, "GamePlay");
+  EXPECT_EQ(o->data_dir, "/tmp/x");
+  EXPECT_EQ(*o->level, 3);
+  EXPECT_EQ(*o->character, 2);
+  EXPECT_TRUE(o->autoplay);
+  EXPECT_EQ(o->width, 800);
+  EXPECT_EQ(o->height, 600);
+  EXPECT_EQ(o->screenshot_file, "a.png");
+}
+
+TEST(OptionsTest, RefusesBadFlagsWithAReason) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"--frames"}, "--frames needs a value"},
+      {{"--frames", "ten"}, "--frames needs a whole number"},
+      {{"--level", "0"}, "--level needs a whole number from 1"},
+      {{"--resolution", "big"}, "--resolution needs WIDTHxHEIGHT"},
+      {{"--seconds", "-1"}, "--seconds needs a number"},
+  };
+  for (const auto& [args, reason] : cases) {
+    std::string error;
+    EXPECT_FALSE(app::ParseOptions(args, &error)) << args[0];
+    EXPECT_NE(error.find(reason), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+}  // namespace
