@@ -1,0 +1,36 @@
+#include "kits/fps/first_person_look.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "kits/fps/first_person_player.h"
+
+namespace fps {
+
+void FirstPersonLook::OnUpdate() {
+  const auto* player = gameObject().GetComponent<FirstPersonPlayer>();
+  if (player && (player->dead() || player->paused)) return;
+  const engine::Input& input = engine().input();
+  const float dx = input.GetAxis("Look X");
+  const float dy = input.GetAxis("Look Y");
+  if (dx != 0 || dy != 0) Turn(dx * sensitivity, dy * sensitivity);
+}
+
+float FirstPersonLook::yaw() const {
+  return engine::ToEuler(transform().localRotation).y;
+}
+
+float FirstPersonLook::pitch() const {
+  return cameraObject ? engine::ToEuler(cameraObject->transform().localRotation).x : 0.f;
+}
+
+void FirstPersonLook::Turn(float yaw_degrees, float pitch_degrees) {
+  transform().localRotation = engine::FromEuler(0, yaw() + yaw_degrees);
+  if (cameraObject) {
+    const float p = std::clamp(pitch() + pitch_degrees, minPitch, maxPitch);
+    cameraObject->transform().localRotation = engine::FromEuler(p, 0);
+  }
+}
+
+}  // namespace fps

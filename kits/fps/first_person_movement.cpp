@@ -1,0 +1,82 @@
+#include "kits/fps/first_person_movement.h"
+
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/physics.h"
+#include "kits/fps/first_person_player.h"
+
+namespace fps {
+
+void FirstPersonMovement::OnCreate() {
+  auto* controller = gameObject().GetComponent<engine::CharacterController>();
+  if (!controller) controller = &gameObject().AddComponent<engine::CharacterController>();
+  controller_ = controller;
+  player_ = gameObject().GetComponent<FirstPersonPlayer>();
+}
+
+void FirstPersonMovement::OnUpdate() {
+  const float dt = engine().time().deltaTime;
+  if (dt <= 0) return;
+  if (!player_) player_ = gameObject().GetComponent<FirstPersonPlayer>();
+  const engine::Input& input = engine().input();
+  const bool in_control = !player_ || (!player_->dead() && !player_->paused);
+
+  bool jump = false;
+  if (in_control) {
+    inputX = input.GetAxis("Horizontal");
+    inputY = input.GetAxis("Vertical");
+    if (input.GetKeyDown("C")) crouched = !crouched;
+    jump = input.GetKeyDown("Space");
+  }
+  const bool sprint_key = in_control && input.GetKey("LeftShift");
+  if (cancelSprint) {
+    sprintActive = false;
+    if (!sprint_key) cancelSprint = false;
+  } else {
+    sprintActive = sprint_key && inputY > 0 && !crouched && grounded;
+  }
+
+  const float speed = crouched ? crouchSpeed : (sprintActive ? sprintSpeed : walkSpeed);
+  engine::Vec3 forward = transform().forward();
+  forward.y = 0;
+  forward = glm::length(forward) > 1e-5f ? glm::normalize(forward) : engine::kForward;
+  const engine::Vec3 right{forward.z, 0, -forward.x};
+  engine::Vec3 wish = right * inputX + forward * inputY;
+  if (glm::length(wish) > 1) wish = glm::normalize(wish);
+
+  if (grounded && vertical_speed_ < 0) vertical_speed_ = -1.f;  // keeps the feet on slopes
+  if (grounded && jump) {
+    vertical_speed_ = jumpSpeed;
+    crouched = false;
+  }
+  vertical_speed_ -= gravity * dt;
+  const engine::Vec3 delta = wish * speed * dt + engine::kUp * (vertical_speed_ * dt);
+
+  const float falling_speed = -vertical_speed_;
+  if (controller_) {
+    const engine::Vec3 moved = controller_->Move(delta);
+    grounded = controller_->isGrounded();
+    velocity_ = moved / dt;
+  } else {
+    // Without a controller nothing holds the player up: a flat world at the feet' height.
+    transform().Translate({delta.x, 0, delta.z});
+    grounded = true;
+    velocity_ = {delta.x / dt, 0, delta.z / dt};
+  }
+  if (grounded) {
+    if (falling_speed > fallDamageSpeed && player_)
+      player_->ApplyDamage((falling_speed - fallDamageSpeed) * fallDamagePerSpeed);
+    if (vertical_speed_ < 0) vertical_speed_ = -1.f;
+  } else if (vertical_speed_ > 0 && velocity_.y <= 0) {
+    vertical_speed_ = 0;  // the head hit a ceiling
+  }
+
+  drowning = transform().position().y + eyeHeight() < waterLevel;
+  under_water_for_ = drowning ? under_water_for_ + dt : 0;
+  if (drowning && under_water_for_ > breathSeconds && player_)
+    player_->ApplyDamage(drownDamagePerSecond * dt);
+}
+
+}  // namespace fps

@@ -1,0 +1,73 @@
+#pragma once
+// The player's vitals: hit points, hunger and thirst, invulnerability, bullet time and the
+// pause state. Damage that takes the hit points below 1 starts the death routine once; the
+// game's death hook runs first, then the kit silences the player and stops its movement.
+#include <string>
+
+#include "engine/audio.h"
+#include "engine/component.h"
+#include "engine/ref.h"
+
+namespace fps {
+
+class FirstPersonMovement;
+
+class FirstPersonPlayer : public engine::Component {
+ public:
+  float hitPoints = 100;
+  float maximumHitPoints = 100;
+  bool invulnerable = false;
+
+  // Hunger and thirst count up from 0 while their switch is on; at the maximum the player
+  // starves and loses hit points.
+  bool usePlayerHunger = false;
+  float hungerPoints = 0;
+  float maxHungerPoints = 100;
+  float hungerInterval = 7;  // seconds per point
+  bool usePlayerThirst = false;
+  float thirstPoints = 0;
+  float maxThirstPoints = 100;
+  float thirstInterval = 5;
+  float starvationDamage = 1;  // hit points per second at full hunger or thirst
+
+  bool bulletTimeActive = false;
+  float bulletTimeScale = 0.35f;
+
+  // The kit's pause. While paused the player neither moves, looks nor fires.
+  bool paused = false;
+  bool menuDisplayed = false;
+  float resumeTimeScale = 1;
+  // Enabled when the game pauses (the in-game menu); the menu registers itself here.
+  engine::Ref<engine::Component> pauseMenu;
+
+  // Sounds of the player that are not footsteps or weapons.
+  engine::Ref<engine::AudioSource> otherfx;
+  std::string painClip = "fps_pain";
+  std::string deathClip = "fps_death";
+  std::string drownClip = "fps_drown";
+
+  void OnUpdate() override;
+
+  bool dead() const { return dead_; }
+  // Damage from a creature, a fall or starvation; ignored while invulnerable or dead.
+  void ApplyDamage(float damage);
+  void HealPlayer(float amount);
+  // Clamped to 0 .. the maximum; minus the maximum brings the points back to 0.
+  void ChangeHunger(float amount);
+  void ChangeThirst(float amount);
+  // The map is restarted by the mission's own retry; the kit's restart does nothing here.
+  void RestartMap() {}
+  void SetBulletTime(bool on);
+
+  // The pause of the Escape key, a gamepad's start button or a HUD button: stores the time
+  // scale to come back to, stops game time and shows the pause menu.
+  void PauseGame();
+  // Undoes PauseGame (the Escape key again).
+  void ResumeGame();
+
+ private:
+  engine::Routine Die();
+  bool dead_ = false;
+};
+
+}  // namespace fps

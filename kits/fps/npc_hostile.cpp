@@ -1,0 +1,70 @@
+#include "kits/fps/npc_hostile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/physics.h"
+#include "kits/fps/first_person_player.h"
+#include "kits/fps/npc_damage.h"
+
+namespace fps {
+
+void NpcHostile::OnCreate() {
+  controller_ = gameObject().GetComponent<engine::CharacterController>();
+}
+
+FirstPersonPlayer* NpcHostile::FindTarget() {
+  FirstPersonPlayer* t = target_.get();
+  if (!t || !t->IsActiveAndEnabled()) {
+    t = engine().FindObjectOfType<FirstPersonPlayer>();
+    target_ = t;
+  }
+  return t;
+}
+
+void NpcHostile::OnUpdate() {
+  const float dt = engine().time().deltaTime;
+  if (dt <= 0) return;
+  if (const auto* self = gameObject().GetComponent<NpcDamage>(); self && self->dead()) return;
+  cooldown_ = std::max(0.f, cooldown_ - dt);
+
+  engine::Vec3 step{0, 0, 0};
+  FirstPersonPlayer* target = FindTarget();
+  chasing_ = false;
+  if (target && !target->dead()) {
+    const engine::Vec3 me = transform().position();
+    engine::Vec3 to = target->transform().position() - me;
+    to.y = 0;
+    const float distance = glm::length(to);
+    if (distance <= detectRange && distance > 1e-4f) {
+      chasing_ = true;
+      // Turn towards the player at the turn speed.
+      const float want = glm::degrees(std::atan2(to.x, to.z));
+      const float have = engine::ToEuler(transform().localRotation).y;
+      float diff = std::fmod(want - have + 540.f, 360.f) - 180.f;
+      const float max_turn = turnSpeed * dt;
+      diff = std::clamp(diff, -max_turn, max_turn);
+      transform().localRotation = engine::FromEuler(0, have + diff);
+      if (distance > attackRange) {
+        step = to / distance * std::min(moveSpeed * dt, distance - attackRange * 0.8f);
+      } else if (cooldown_ <= 0) {
+        cooldown_ = attackInterval;
+        ++attacks_;
+        if (auto* src = gameObject().GetComponentInChildren<engine::AudioSource>())
+          if (!attackClip.empty()) src->PlayOneShot(attackClip);
+        target->ApplyDamage(attackDamage);
+      }
+    }
+  }
+
+  if (!controller_) {
+    transform().Translate(step);
+    return;
+  }
+  vertical_speed_ = controller_->isGrounded() ? -1.f : vertical_speed_ - gravity * dt;
+  controller_->Move(step + engine::kUp * (vertical_speed_ * dt));
+}
+
+}  // namespace fps

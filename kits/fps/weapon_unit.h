@@ -1,0 +1,70 @@
+#pragma once
+// One weapon: a magazine, a reserve, a fire rate, a reload, and one or more projectiles a shot.
+// Each projectile is a ray from the main camera along its forward direction turned by a random
+// spread, limited to `range` and `bulletMask`. A hit damages the non-player character there; a
+// projectile that reaches nothing calls the kit's out-of-range hook.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/ref.h"
+#include "kits/fps/layers.h"
+
+namespace fps {
+
+class WeaponUnit : public engine::Component {
+ public:
+  std::string weaponName = "Pistol";
+  bool haveWeapon = true;  // owned by the player; the weapon set skips the others
+  bool semiAuto = true;    // one shot per press of the trigger
+  float damage = 20.f;
+  float fireRate = 0.3f;  // seconds between shots
+  float range = 60.f;
+  int projectileCount = 1;
+  float shotSpread = 0.6f;  // degrees off the camera's forward, at most
+  int bulletsPerMag = 12;
+  int bulletsLeft = 12;  // in the magazine
+  int ammo = 48;         // in reserve
+  int maxAmmo = 96;
+  float reloadTime = 1.2f;
+  uint32_t bulletMask = kBulletMask;
+  // Where the projectiles' tracers start (the muzzle); the weapon's own object when empty.
+  engine::Ref<engine::GameObject> muzzle;
+  engine::Ref<engine::AudioSource> audioSource;
+  std::string fireClip = "pistol_shot";
+  std::string reloadClip = "reload";
+  std::string emptyClip = "dry_fire";
+
+  void OnDisable() override;
+
+  // True when a shot can leave now: not reloading, a bullet in the magazine, and the fire rate
+  // allows it.
+  bool CanFire() const;
+  // Fires one shot if it can; an empty magazine starts a reload instead (or clicks when the
+  // reserve is empty too). Returns whether a shot left.
+  bool Fire();
+  // Starts a reload when the magazine is not full and the reserve holds bullets.
+  bool Reload();
+  bool reloading() const { return reloading_; }
+  // A full magazine and a full reserve.
+  void FillAmmo();
+
+  // What the last shot's projectiles aimed at (hit points, or 20 units along a miss).
+  const std::vector<engine::Vec3>& lastAimPoints() const { return last_aims_; }
+  int shotsFired() const { return shots_fired_; }
+
+ private:
+  engine::Routine ReloadRoutine();
+  void FireProjectile();
+  void ShowTracer(const engine::Vec3& from, const engine::Vec3& to);
+
+  bool reloading_ = false;
+  double next_fire_time_ = 0;
+  int shots_fired_ = 0;
+  std::vector<engine::Vec3> last_aims_;
+};
+
+}  // namespace fps
