@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 
 #include "engine/engine.h"
@@ -380,9 +381,9 @@ void MediationSdk::RequestRewardedVideo(const std::string& ad_unit_id,
                                         const std::string& user_data_keywords, double latitude,
                                         double longitude, const std::string& customer_id) {
   std::ostringstream line;
-  line << "RequestRewardedVideo " << ad_unit_id << " settings=" << mediation_settings.size() << " ["
-       << keywords << "] [" << user_data_keywords << "] " << latitude << " " << longitude << " "
-       << customer_id;
+  line << std::setprecision(9) << "RequestRewardedVideo " << ad_unit_id
+       << " settings=" << mediation_settings.size() << " [" << keywords << "] ["
+       << user_data_keywords << "] " << latitude << " " << longitude << " " << customer_id;
   Record(line.str());
   StartLoad(AdKind::Rewarded, ad_unit_id);
 }

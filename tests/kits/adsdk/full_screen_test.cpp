@@ -1,0 +1,128 @@
+// Interstitials and rewarded videos are full-screen states: they block the game's input, leave
+// the time scale alone, and are closed through the CloseAd button.
+#include <gtest/gtest.h>
+
+#include "tests/kits/adsdk/sdk_fixture.h"
+
+namespace {
+
+class FullScreenTest : public SdkTest {
+ protected:
+  void LoadBoth() {
+    Ready();
+    sdk().RequestInterstitial(kUnit, "", "");
+    RequestRewarded(kUnit);
+    RunFor(0.5);
+    ASSERT_TRUE(sdk().IsInterstitialReady(kUnit));
+    ASSERT_TRUE(sdk().HasRewardedVideo(kUnit));
+    events.clear();
+  }
+  void ExpectUp(bool up) {
+    EXPECT_EQ(eng.input().blocked(), up);
+    engine::UiButton* close = Button("CloseAd");
+    EXPECT_EQ(close != nullptr, up);
+    if (close) {
+      EXPECT_TRUE(close->ignoresInputBlock);
+      // Drawn over everything else on screen.
+      for (engine::UiElement* e : eng.ui().DrawList()) {
+        if (e != close) {
+          EXPECT_LE(e->order, close->order);
+        }
+      }
+    }
+  }
+};
+
+TEST_F(FullScreenTest, AnInterstitialCanBeClosedOnlyAfterFiveSecondsOfRealTime) {
+  LoadBoth();
+  eng.SetTimeScale(0);  // a paused mission asks for it
+  const double shown_at = Now();
+  sdk().ShowInterstitial(kUnit);
+  EXPECT_TRUE(events.empty());
+  ExpectUp(true);
+  Frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"interstitial-shown " + kUnit}));
+  EXPECT_FALSE(sdk().IsInterstitialReady(kUnit));
+
+  while (Now() - shown_at < 5 - 2 * kDt) Frames(1);
+  EXPECT_FALSE(Button("CloseAd")->interactable);
+  EXPECT_FALSE(Button("CloseAd")->Click());
+  EXPECT_FALSE(sdk().CloseFullScreen());
+  EXPECT_EQ(sdk().fullScreen(), adsdk::FullScreenKind::Interstitial);
+
+  Frames(3);
+  ASSERT_TRUE(Button("CloseAd")->interactable);
+  ASSERT_TRUE(Button("CloseAd")->Click());
+  ExpectUp(false);
+  EXPECT_EQ(sdk().fullScreen(), adsdk::FullScreenKind::None);
+  Frames(1);
+  EXPECT_TRUE(Has("interstitial-dismissed " + kUnit));
+  EXPECT_EQ(eng.timeScale(), 0.f);
+}
+
+TEST_F(FullScreenTest, ARewardedVideoPlaysItsLengthThenPaysAndClosesItself) {
+  LoadBoth();
+  const double shown_at = Now();
+  sdk().ShowRewardedVideo(kUnit, "");
+  ExpectUp(true);
+  EXPECT_TRUE(Button("CloseAd")->ignoresInputBlock);
+  Frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"rewarded-shown " + kUnit}));
+
+  while (Now() - shown_at < 15 - kDt) Frames(1);
+  EXPECT_EQ(events.size(), 1u);
+  ExpectUp(true);
+  Frames(2);
+  EXPECT_EQ(events, (std::vector<std::string>{"rewarded-shown " + kUnit,
+                                              "rewarded-reward " + kUnit + " Coins 100",
+                                              "rewarded-closed " + kUnit}));
+  ExpectUp(false);
+  EXPECT_EQ(eng.timeScale(), 1.f);
+}
+
+TEST_F(FullScreenTest, ClosingARewardedVideoEarlySendsClosedWithoutAReward) {
+  LoadBoth();
+  sdk().ShowRewardedVideo(kUnit, "");
+  RunFor(3);
+  ASSERT_TRUE(Button("CloseAd")->Click());
+  ExpectUp(false);
+  RunFor(20);
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"rewarded-shown " + kUnit, "rewarded-closed " + kUnit}));
+}
+
+TEST_F(FullScreenTest, AVideoThatWasNeverLoadedOrIsUsedUpFailsToPlay) {
+  LoadBoth();
+  sdk().ShowRewardedVideo(kOther, "");  // never requested
+  Frames(1);
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"rewarded-failed-to-play " + kOther + " no video loaded"}));
+  ExpectUp(false);
+
+  sdk().ShowRewardedVideo(kUnit, "");
+  sdk().ShowRewardedVideo(kUnit, "");  // the first show used it
+  sdk().ShowInterstitial(kUnit);       // loaded, but the screen is taken
+  Frames(1);
+  EXPECT_TRUE(Has("rewarded-failed-to-play " + kUnit + " no video loaded"));
+  EXPECT_TRUE(Has("interstitial-failed " + kUnit + " another advertisement is on screen"));
+  EXPECT_EQ(sdk().fullScreen(), adsdk::FullScreenKind::RewardedVideo);
+  EXPECT_TRUE(sdk().IsInterstitialReady(kUnit));  // a refused show does not use it up
+}
+
+TEST_F(FullScreenTest, TheConfiguredVideoLengthAndCloseDelayApply) {
+  adsdk::FillConfig fill;
+  fill.loadLatencySeconds = 0;
+  fill.rewardedVideoSeconds = 2;
+  fill.interstitialCloseAfterSeconds = 0;
+  sdk().Configure(fill);
+  LoadBoth();
+  sdk().ShowInterstitial(kUnit);
+  Frames(1);
+  EXPECT_TRUE(Button("CloseAd")->Click());
+  Frames(1);
+  sdk().ShowRewardedVideo(kUnit, "");
+  RunFor(2.1);
+  EXPECT_TRUE(Has("rewarded-reward " + kUnit + " Coins 100"));
+}
+
+}  // namespace
