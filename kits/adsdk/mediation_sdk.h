@@ -116,7 +116,7 @@ class MediationSdk {
   Event<> OnConsentDialogDismissedEvent;
   Event<ConsentStatus, ConsentStatus, bool> OnConsentStatusChangedEvent;  // old, new, can collect
 
-  // Every call the app made, one line each, in order ("RequestBanner <unit> 1 3").
+  // The app's recent calls, one line each, in order ("RequestBanner <unit> 1 3 [] []").
   const std::vector<std::string>& callLog() const { return call_log_; }
   void ClearCallLog() { call_log_.clear(); }
   size_t pendingEventCount() const { return pending_.size(); }
