@@ -46,7 +46,7 @@ enum class ConsentStatus {
 const char* ToString(GdprApplicable value);
 const char* ToString(ConsentStatus value);
 
-// Network-specific settings passed with a rewarded-video request.
+// Settings for one ad network, passed with a rewarded-video request.
 struct MediationSetting {
   std::string network;
   std::map<std::string, std::string> values;
