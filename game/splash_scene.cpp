@@ -1,7 +1,10 @@
+#include "ads/ad_config.h"
+#include "ads/ad_scene_objects.h"
 #include "engine/engine.h"
 #include "engine/render.h"
 #include "engine/ui.h"
 #include "frontend/splash_base.h"
+#include "game/content_path.h"
 #include "game/content_reader.h"
 #include "game/scene_builders.h"
 #include "game/scene_names.h"
@@ -36,6 +39,7 @@ SplashContent ReadSplash() {
 
 void BuildSplashScene(engine::Scene& scene) {
   const SplashContent c = ReadSplash();
+  AddAdController(scene, LoadAdConfig(ContentDir()));
   auto& cam = scene.CreateObject("Main Camera");
   cam.AddComponent<engine::Camera>();
 

@@ -4,6 +4,7 @@
 
 #include "engine/ui.h"
 #include "game/scene_registry.h"
+#include "kits/adsdk/mediation_sdk.h"
 #include "platform/local_data_folder.h"
 #include "platform/recording_url_opener.h"
 #include "platform/settings_store.h"
@@ -25,6 +26,7 @@ void GameFixture::AddReset(std::function<void()> reset) {
 void GameFixture::RunResets() {
   GameManager::ResetForTests();
   SaveData::ResetForTests();
+  adsdk::MediationSdk::ResetForTests();
   for (auto& r : Resets()) r();
 }
 
