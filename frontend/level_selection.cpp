@@ -53,8 +53,9 @@ void LevelSelection::PlayLevel(int level) {
 engine::Routine LevelSelection::LevelStart() {
   async = engine().LoadSceneAsync(ToString(NextScene));
   if (LoadingScreen) LoadingScreen->SetActive(true);
-  auto op = async;
-  co_await engine::WaitUntil{[op] { return op->isDone(); }};
+  // A named wait: the compiler mishandles capturing temporaries inside a co_await operand.
+  engine::WaitUntil loaded{[op = async] { return op->isDone(); }};
+  co_await loaded;
 }
 
 void LevelSelection::BackBtn() {

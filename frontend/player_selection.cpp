@@ -140,8 +140,9 @@ void PlayerSelection::PlayLevel() {
 engine::Routine PlayerSelection::LevelStart() {
   async = engine().LoadSceneAsync(ToString(NextScene));
   SetActive(Selection_UI.LoadingScreen, true);
-  auto op = async;
-  co_await engine::WaitUntil{[op] { return op->isDone(); }};
+  // A named wait: the compiler mishandles capturing temporaries inside a co_await operand.
+  engine::WaitUntil loaded{[op = async] { return op->isDone(); }};
+  co_await loaded;
 }
 
 void PlayerSelection::BackBtn() {

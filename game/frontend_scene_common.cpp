@@ -1,0 +1,68 @@
+#include "game/frontend_scene_common.h"
+
+#include "ads/ad_config.h"
+#include "ads/ad_scene_objects.h"
+#include "engine/audio.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "frontend/music.h"
+#include "frontend/soudddss.h"
+#include "game/content_path.h"
+#include "game/frontend_content.h"
+#include "game/frontend_widgets.h"
+
+namespace game {
+
+namespace ui = frontend_ui;
+
+void AddFrontEndCamera(engine::Scene& scene, engine::Vec3 position, engine::Vec3 euler) {
+  auto& cam = scene.CreateObject("Main Camera");
+  cam.transform().localPosition = position;
+  cam.transform().localRotation = engine::FromEuler(euler.x, euler.y, euler.z);
+  cam.AddComponent<engine::Camera>();
+}
+
+void AddFrontEndAds(engine::Scene& scene, bool with_facade) {
+  const AdConfig config = LoadAdConfig(ContentDir());
+  AddAdController(scene, config);
+  if (with_facade) AddAdsFacade(scene, config);
+}
+
+void AddMusic(engine::Scene& scene) {
+  const MusicContent c = ReadMusicContent();
+  auto& object = scene.CreateObject("Music");
+  auto& source = object.AddComponent<engine::AudioSource>();
+  source.clip = c.Clip;
+  source.volume = c.Volume;
+  source.loop = true;
+  source.playOnEnable = true;
+  object.AddComponent<Music>();
+}
+
+soudddss& AddSoundToggle(engine::Scene& scene, engine::GameObject* parent, engine::Rect rect) {
+  const MusicContent c = ReadMusicContent();
+  auto& toggle = scene.CreateObject("SoundToggle", parent);
+  auto& button = ui::Button(scene, &toggle, "PasueMusic", rect, "", ui::colors::kSlate, {});
+  button.sprite = c.musicOnSprite;
+  auto& component = toggle.AddComponentWith<soudddss>([&](soudddss& s) {
+    s.musictoggleButton = engine::Ref<engine::UiButton>(button);
+    s.musicOnSprite = c.musicOnSprite;
+    s.musicOffSprite = c.musicOffSprite;
+  });
+  button.onClick = ui::Bind(component, &soudddss::PasueMusic);
+  return component;
+}
+
+engine::UiText& AddCoinBox(engine::Scene& scene, engine::GameObject* parent,
+                           const std::string& text_name, engine::Rect rect) {
+  auto& box = ui::Panel(scene, parent, text_name + "Box", rect, ui::colors::kPanel);
+  const float icon = rect.h * 0.8f;
+  ui::Image(scene, &box.gameObject(), "CoinIcon",
+            {rect.x + rect.h * 0.1f, rect.y + rect.h * 0.1f, icon * 9.f / 16.f, icon}, "coin",
+            ui::colors::kGold);
+  return ui::Text(scene, &box.gameObject(), text_name,
+                  {rect.x + rect.h * 0.7f, rect.y, rect.w - rect.h * 0.8f, rect.h}, "0",
+                  rect.h * 0.6f, ui::colors::kGold, engine::TextAlign::Left);
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/frontend_stage.h"
+
+#include "engine/engine.h"
+#include "engine/transform.h"
+#include "frontend/player_selection.h"
+
+namespace game {
+
+void Turntable::OnUpdate() {
+  transform().Rotate(0, degreesPerSecond * engine().time().deltaTime);
+}
+
+void CharacterCaption::OnUpdate() {
+  PlayerSelection* s = selection.get();
+  if (!s || s->current < 0 || s->current >= static_cast<int>(s->Players.size())) return;
+  const PlayerAttributes& shown = s->Players[s->current];
+  if (nameText) nameText->text = shown.Name;
+  if (infoText) infoText->text = shown.Info;
+}
+
+}  // namespace game
