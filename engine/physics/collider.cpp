@@ -9,12 +9,13 @@ void Collider::OnEnable() {
 }
 
 // Leaving goes through the body's own world, so a collider that outlives the world (engine
-// shutdown) only drops its bookkeeping.
+// shutdown) has nothing to leave.
 void Collider::OnDisable() {
-  if (body && body->world)
-    body->world->Remove(*this);
-  else
-    body.reset();
+  if (body && body->world) body->world->Remove(*this);
+}
+
+bool Collider::inWorld() const {
+  return body && body->world;
 }
 
 void Collider::OnDestroy() {

@@ -56,6 +56,18 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
+bool NearestRayHit(const btCollisionWorld& world, const btVector3& from, const btVector3& to,
+                   const QueryFilter& filter, RayHit* hit) {
+  NearestRay ray(from, to, filter);
+  world.rayTest(from, to, ray);
+  if (!ray.hasHit()) return false;
+  hit->fraction = static_cast<float>(ray.m_closestHitFraction);
+  hit->normal = ray.m_hitNormalWorld.length2() > 0 ? ray.m_hitNormalWorld.normalized()
+                                                   : (from - to).normalized();
+  hit->body = BodyOf(ray.m_collisionObject);
+  return true;
+}
+
 GameObject* RaycastHit::object() const {
   return collider ? &collider->gameObject() : nullptr;
 }
@@ -92,15 +104,13 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_
   QueryFilter filter;
   filter.layer_mask = layer_mask;
   filter.hit_triggers = hit_triggers;
-  NearestRay ray(from, to, filter);
-  impl_->world.rayTest(from, to, ray);
-  if (!ray.hasHit()) return false;
+  RayHit found;
+  if (!NearestRayHit(impl_->world, from, to, filter, &found)) return false;
   if (hit) {
-    hit->distance = static_cast<float>(ray.m_closestHitFraction) * range;
+    hit->distance = found.fraction * range;
     hit->point = origin + dir * hit->distance;
-    const btVector3 n = ray.m_hitNormalWorld;
-    hit->normal = n.length2() > 0 ? ToVec3(n.normalized()) : -dir;
-    hit->collider = BodyOf(ray.m_collisionObject)->collider;
+    hit->normal = ToVec3(found.normal);
+    hit->collider = found.body->collider;
   }
   return true;
 }

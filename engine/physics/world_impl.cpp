@@ -49,31 +49,33 @@ PhysicsWorld::Impl::~Impl() {
 
 void PhysicsWorld::Impl::Add(Collider& c) {
   if (c.body && c.body->world == this) return;
-  c.body.reset();
-  auto b = std::make_shared<Collider::Body>();
-  b->owner = Ref<Collider>(&c);
-  b->collider = &c;
-  b->world = this;
-  b->serial = next_serial++;
-  b->character = c.gameObject().GetComponent<CharacterController>() != nullptr;
-  b->object = std::make_unique<btCollisionObject>();
-  b->object->setUserPointer(b.get());
-  SyncBody(*b);
-  world.addCollisionObject(b->object.get());
-  bodies.push_back(b);
-  c.body = std::move(b);
+  // A collider that comes back keeps its body, so the body remembers where it was and whether
+  // it has ever moved.
+  if (!c.body) {
+    c.body = std::make_shared<Collider::Body>();
+    c.body->owner = Ref<Collider>(&c);
+    c.body->object = std::make_unique<btCollisionObject>();
+    c.body->object->setUserPointer(c.body.get());
+  }
+  Collider::Body& b = *c.body;
+  b.collider = &c;
+  b.world = this;
+  b.serial = next_serial++;
+  b.character = c.gameObject().GetComponent<CharacterController>() != nullptr;
+  SyncBody(b);
+  world.addCollisionObject(b.object.get());
+  bodies.push_back(c.body);
 }
 
 void PhysicsWorld::Impl::Remove(Collider& c) {
-  std::shared_ptr<Collider::Body> b = std::move(c.body);
-  c.body.reset();
-  if (b && b->world == this) Unregister(*b);
+  if (c.body && c.body->world == this) Unregister(*c.body);
 }
 
 void PhysicsWorld::Impl::Unregister(Collider::Body& b) {
   world.removeCollisionObject(b.object.get());
   b.world = nullptr;
   b.collider = nullptr;
+  // The list may hold the last reference: erase it only once nothing here touches the body.
   auto it = std::find_if(bodies.begin(), bodies.end(), [&](auto& p) { return p.get() == &b; });
   if (it != bodies.end()) bodies.erase(it);
 }
@@ -110,7 +112,7 @@ bool PhysicsWorld::Impl::SyncBody(Collider::Body& b) {
       std::isfinite(rotation.z))
     pose.setRotation(ToBt(glm::normalize(rotation)));
   b.object->setWorldTransform(pose);
-  if (placed) world.updateSingleAabb(b.object.get());
+  if (b.object->getBroadphaseHandle()) world.updateSingleAabb(b.object.get());
   return true;
 }
 

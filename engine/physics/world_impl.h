@@ -88,6 +88,16 @@ struct QueryFilter {
 
 bool InSameBranch(const GameObject& a, const GameObject& b);
 
+// The nearest accepted collider along the segment. A collider that contains `from` is not hit
+// from inside.
+struct RayHit {
+  float fraction = 1;  // of the segment
+  btVector3 normal{0, 0, 0};
+  Collider::Body* body = nullptr;
+};
+bool NearestRayHit(const btCollisionWorld& world, const btVector3& from, const btVector3& to,
+                   const QueryFilter& filter, RayHit* hit);
+
 struct PhysicsWorld::Impl {
   Impl();
   ~Impl();
