@@ -32,6 +32,7 @@ class GlRenderer : public RenderBackend {
   std::function<void(ImDrawList&, Engine&)> overlay;
 
   int drawnObjects() const { return drawn_objects_; }
+  const FontSet& fonts() const { return imgui_.fonts(); }
 
  private:
   GlRenderer() = default;

@@ -1,0 +1,96 @@
+#include "app/window/gl_window.h"
+
+#include <cstdio>
+
+#include "engine/gl/gl_api.h"
+
+namespace app {
+
+namespace {
+
+struct ContextKind {
+  int profile;
+  int major, minor;
+  engine::gl::GlslDialect dialect;
+  const char* name;
+};
+
+constexpr ContextKind kKinds[] = {
+    {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, engine::gl::GlslDialect::Core330, "OpenGL 3.3 core"},
+    {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, engine::gl::GlslDialect::Es300, "OpenGL ES 3.0"},
+};
+
+}  // namespace
+
+std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options, std::string* error) {
+  std::unique_ptr<GlWindow> w(new GlWindow());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    *error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  w->video_ = true;
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  const int width = options.width > 0 ? options.width : 1280;
+  const int height = options.height > 0 ? options.height : 720;
+
+  std::string last_error;
+  for (const ContextKind& kind : kKinds) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kind.profile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, kind.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kind.minor);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // The window is made anew for each kind: its pixel format can depend on the context.
+    w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!w->window_) {
+      *error = std::string("cannot open a window: ") + SDL_GetError();
+      return nullptr;
+    }
+    w->context_ = SDL_GL_CreateContext(w->window_);
+    if (w->context_) {
+      w->dialect_ = kind.dialect;
+      break;
+    }
+    last_error = SDL_GetError();
+    SDL_DestroyWindow(w->window_);
+    w->window_ = nullptr;
+  }
+  if (!w->context_) {
+    *error = "this machine has neither OpenGL 3.3 nor OpenGL ES 3.0 (" + last_error + ")";
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(w->window_, w->context_);
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  w->description_ = std::string(version ? version : "unknown GL") + " on " +
+                    (renderer ? renderer : "an unknown renderer");
+  // Adaptive sync where offered, plain vsync otherwise; without either the host paces itself.
+  w->vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+  return w;
+}
+
+GlWindow::~GlWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void GlWindow::DrawableSize(int* w, int* h) const {
+  SDL_GL_GetDrawableSize(window_, w, h);
+}
+void GlWindow::WindowSize(int* w, int* h) const {
+  SDL_GetWindowSize(window_, w, h);
+}
+
+float GlWindow::Dpi() const {
+  float ddpi = 0;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || ddpi <= 0)
+    return 96.f;
+  return ddpi;
+}
+
+}  // namespace app

@@ -1,0 +1,308 @@
+#include "app/window/sdl_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+const char* kMouseNames[3] = {"MouseLeft", "MouseRight", "MouseMiddle"};
+
+int MouseIndex(Uint8 sdl_button) {
+  switch (sdl_button) {
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+// Radial dead zone, rescaled so the stick still reaches 1 at the edge.
+Vec2 DeadZone(Vec2 v, float zone) {
+  const float length = glm::length(v);
+  if (length <= zone) return {0, 0};
+  const float scaled = std::min((length - zone) / (1.f - zone), 1.f);
+  return v / length * scaled;
+}
+
+}  // namespace
+
+std::string PadButtonKey(int b) {
+  switch (b) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return "Space";
+    case SDL_CONTROLLER_BUTTON_B:
+      return "C";
+    case SDL_CONTROLLER_BUTTON_X:
+      return "R";
+    case SDL_CONTROLLER_BUTTON_Y:
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return "Q";
+    case SDL_CONTROLLER_BUTTON_START:
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return "Escape";
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+      return SDL_GetKeyName(SDLK_LSHIFT);
+    default:
+      return "";
+  }
+}
+
+SdlInput::~SdlInput() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+}
+
+void SdlInput::BeginEvents(engine::Input& input, const InputFrame& frame) {
+  const bool resized = frame.width != frame_.width || frame.height != frame_.height ||
+                       frame.dpi != frame_.dpi || touch_.layout().width == 0;
+  if (!playing_known_ || frame.playing != frame_.playing) {
+    // Whatever was held under the old mode is let go; the new mode starts clean.
+    touch_.ReleaseAll(input);
+    for (const std::string& key : pad_keys_) input.QueueKey(key, false);
+    pad_keys_.clear();
+    if (frame.playing) skip_relative_ = true;
+    if (!frame.playing && set_move_ != Vec2{0, 0}) {
+      input.SetMove({0, 0});
+      set_move_ = {0, 0};
+    }
+    playing_known_ = true;
+  }
+  frame_ = frame;
+  touch_.SetPlaying(frame.playing);
+  if (resized) {
+    touch_.SetLayout(ComputeTouchLayout(frame.width, frame.height, frame.dpi));
+    pad_pointer_ = {frame.width / 2, frame.height / 2};
+  }
+  touch_.SetLookScale(frame.look.TouchDegreesPerPixel(frame.height), frame.look.invert);
+}
+
+void SdlInput::Handle(const SDL_Event& e, engine::Input& input) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      KeyChanged(e.key, e.type == SDL_KEYDOWN, input);
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry it
+      touch_in_use_ = false;
+      if (frame_.playing) {
+        if (skip_relative_) {
+          skip_relative_ = false;
+          break;
+        }
+        const float k = frame_.look.MouseDegreesPerPixel();
+        const float dy = static_cast<float>(e.motion.yrel) * k;
+        input.AddLook({static_cast<float>(e.motion.xrel) * k, frame_.look.invert ? -dy : dy});
+      } else {
+        pointer_ = {static_cast<float>(e.motion.x) * frame_.pixelsPerPointX,
+                    static_cast<float>(e.motion.y) * frame_.pixelsPerPointY};
+        input.QueuePointer(pointer_);
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      touch_in_use_ = false;
+      MouseButton(e.button, e.type == SDL_MOUSEBUTTONDOWN, input);
+      break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      input.QueueScroll(static_cast<float>(e.wheel.y) *
+                        (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      touch_in_use_ = true;
+      const Vec2 p{e.tfinger.x * frame_.width, e.tfinger.y * frame_.height};
+      const long long id = static_cast<long long>(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN)
+        touch_.FingerDown(id, p, input);
+      else if (e.type == SDL_FINGERMOTION)
+        touch_.FingerMove(id, p, input);
+      else
+        touch_.FingerUp(id, p, input);
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+        pads_[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED: {
+      auto it = pads_.find(e.cdevice.which);
+      if (it != pads_.end()) {
+        SDL_GameControllerClose(it->second);
+        pads_.erase(it);
+      }
+      if (pads_.empty()) {
+        for (const std::string& key : pad_keys_) input.QueueKey(key, false);
+        pad_keys_.clear();
+        pad_axes_.fill(0);
+      }
+      break;
+    }
+    case SDL_CONTROLLERAXISMOTION:
+      if (e.caxis.axis < SDL_CONTROLLER_AXIS_MAX)
+        pad_axes_[e.caxis.axis] =
+            std::clamp(static_cast<float>(e.caxis.value) / 32767.f, -1.f, 1.f);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      PadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN, input);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlInput::KeyChanged(const SDL_KeyboardEvent& key, bool down, engine::Input& input) {
+  if (down && key.repeat) return;
+  touch_in_use_ = false;
+  switch (key.keysym.scancode) {
+    // By position, so the move keys sit under the same fingers on any keyboard layout.
+    case SDL_SCANCODE_W:
+    case SDL_SCANCODE_UP:
+      move_keys_[0] = down;
+      break;
+    case SDL_SCANCODE_S:
+    case SDL_SCANCODE_DOWN:
+      move_keys_[1] = down;
+      break;
+    case SDL_SCANCODE_A:
+    case SDL_SCANCODE_LEFT:
+      move_keys_[2] = down;
+      break;
+    case SDL_SCANCODE_D:
+    case SDL_SCANCODE_RIGHT:
+      move_keys_[3] = down;
+      break;
+    default:
+      break;
+  }
+  UpdateKeyboardMove(input);
+  const char* raw = SDL_GetKeyName(key.keysym.sym);
+  if (!raw || !*raw) return;
+  const std::string name = raw;
+  if (down) {
+    if (keys_.insert(name).second) input.QueueKey(name, true);
+  } else if (keys_.erase(name)) {
+    input.QueueKey(name, false);
+  }
+}
+
+void SdlInput::UpdateKeyboardMove(engine::Input& input) {
+  const Vec2 move{(move_keys_[3] ? 1.f : 0.f) - (move_keys_[2] ? 1.f : 0.f),
+                  (move_keys_[0] ? 1.f : 0.f) - (move_keys_[1] ? 1.f : 0.f)};
+  if (move == keyboard_move_) return;
+  keyboard_move_ = move;
+  input.SetKeyboardMove(move);
+}
+
+void SdlInput::MouseButton(const SDL_MouseButtonEvent& b, bool down, engine::Input& input) {
+  const int index = MouseIndex(b.button);
+  if (index < 0) return;
+  const size_t i = static_cast<size_t>(index);
+  if (!frame_.playing) {
+    pointer_ = {static_cast<float>(b.x) * frame_.pixelsPerPointX,
+                static_cast<float>(b.y) * frame_.pixelsPerPointY};
+  }
+  // While captured a press fires (a key, no click on the UI); it is released the way it was
+  // pressed, so a press that outlives the capture does not click whatever lies under it.
+  if (down) {
+    mouse_held_as_key_[i] = frame_.playing;
+    if (frame_.playing)
+      input.QueueKey(kMouseNames[i], true);
+    else
+      input.QueuePointerButton(index, true, pointer_);
+  } else {
+    if (mouse_held_as_key_[i])
+      input.QueueKey(kMouseNames[i], false);
+    else
+      input.QueuePointerButton(index, false, pointer_);
+    mouse_held_as_key_[i] = false;
+  }
+}
+
+void SdlInput::PadKey(const std::string& name, bool down, engine::Input& input) {
+  if (down) {
+    if (pad_keys_.insert(name).second) input.QueueKey(name, true);
+  } else if (pad_keys_.erase(name)) {
+    input.QueueKey(name, false);
+  }
+}
+
+void SdlInput::PadButton(int button, bool down, engine::Input& input) {
+  touch_in_use_ = false;
+  if (!frame_.playing && button == SDL_CONTROLLER_BUTTON_A) {
+    // In the menus the pad drives a pointer and its south button clicks.
+    if (down != pad_click_) input.QueuePointerButton(0, down, pad_pointer_);
+    pad_click_ = down;
+    return;
+  }
+  const std::string key = PadButtonKey(button);
+  if (!key.empty()) PadKey(key, down, input);
+}
+
+void SdlInput::EndEvents(engine::Input& input) {
+  const Vec2 left =
+      DeadZone({pad_axes_[SDL_CONTROLLER_AXIS_LEFTX], -pad_axes_[SDL_CONTROLLER_AXIS_LEFTY]}, 0.2f);
+  Vec2 move{0, 0};
+  if (frame_.playing) {
+    move = touch_.stickHeld() ? touch_.stickMove() : left;
+    const Vec2 right = DeadZone(
+        {pad_axes_[SDL_CONTROLLER_AXIS_RIGHTX], pad_axes_[SDL_CONTROLLER_AXIS_RIGHTY]}, 0.15f);
+    if (right != Vec2{0, 0}) {
+      // Squared response: fine aim near the centre, fast turns at the edge.
+      const Vec2 curved = right * glm::length(right);
+      const float k = frame_.look.StickDegreesPerSecond() * frame_.seconds;
+      input.AddLook({curved.x * k, (frame_.look.invert ? -curved.y : curved.y) * k});
+    }
+    // Triggers with a little hysteresis, so a half-pressed trigger does not stutter.
+    const auto trigger = [&](SDL_GameControllerAxis axis, const char* key) {
+      const float v = pad_axes_[axis];
+      const bool held = pad_keys_.count(key) > 0;
+      if (!held && v > 0.5f) PadKey(key, true, input);
+      if (held && v < 0.35f) PadKey(key, false, input);
+    };
+    trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, "MouseLeft");
+    trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, "MouseRight");
+  } else if (left != Vec2{0, 0}) {
+    const float speed = 0.8f * frame_.height * frame_.seconds;
+    pad_pointer_.x = std::clamp(pad_pointer_.x + left.x * speed, 0.f, frame_.width);
+    pad_pointer_.y = std::clamp(pad_pointer_.y - left.y * speed, 0.f, frame_.height);
+    input.QueuePointer(pad_pointer_);
+  }
+  if (move != set_move_) {
+    input.SetMove(move);
+    set_move_ = move;
+  }
+}
+
+void SdlInput::ReleaseAll(engine::Input& input) {
+  for (const std::string& key : keys_) input.QueueKey(key, false);
+  keys_.clear();
+  move_keys_.fill(false);
+  UpdateKeyboardMove(input);
+  for (size_t i = 0; i < 3; ++i) {
+    // Released as keys: nothing may be clicked by a window losing focus.
+    input.QueueKey(kMouseNames[i], false);
+    mouse_held_as_key_[i] = false;
+  }
+  touch_.ReleaseAll(input);
+  for (const std::string& key : pad_keys_) input.QueueKey(key, false);
+  pad_keys_.clear();
+  if (pad_click_) input.QueueKey("MouseLeft", false);
+  pad_click_ = false;
+  pad_axes_.fill(0);
+  if (set_move_ != Vec2{0, 0}) {
+    input.SetMove({0, 0});
+    set_move_ = {0, 0};
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,82 @@
+#pragma once
+// Turns SDL's events into the engine's input: keyboard (keys by their SDL names, WASD or the
+// arrows as the move), mouse (pointer and clicks for the UI; look and fire while the pointer is
+// captured in play), touch (taps on the UI, the on-screen controls in play) and game
+// controllers (left stick move, right stick look, triggers fire). Every device ends in the same
+// Input calls the automation makes.
+#include <SDL.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/window/look_settings.h"
+#include "app/window/touch_controls.h"
+#include "engine/input.h"
+
+namespace app {
+
+// What the window knows about this frame.
+struct InputFrame {
+  bool playing = false;  // the pointer is captured and the touch controls are live
+  float pixelsPerPointX = 1, pixelsPerPointY = 1;  // high-DPI: drawable pixels per window unit
+  float width = 1280, height = 720;                // drawable pixels
+  float dpi = 96;
+  LookSettings look;
+  float seconds = 1.f / 60;  // real length of the last frame, for stick look
+};
+
+class SdlInput {
+ public:
+  SdlInput() = default;
+  ~SdlInput();
+  SdlInput(const SdlInput&) = delete;
+  SdlInput& operator=(const SdlInput&) = delete;
+
+  // Before this frame's events: follows play starting or ending and the screen size.
+  void BeginEvents(engine::Input& input, const InputFrame& frame);
+  void Handle(const SDL_Event& event, engine::Input& input);
+  // After the events: the combined move of stick and pad, the pad's look and triggers.
+  void EndEvents(engine::Input& input);
+  // Lets go of every key, button, finger and stick (the window lost focus).
+  void ReleaseAll(engine::Input& input);
+
+  TouchControls& touch() { return touch_; }
+  const TouchControls& touch() const { return touch_; }
+  // True after a finger was used and until the mouse or keyboard is used again.
+  bool touchInUse() const { return touch_in_use_; }
+  Vec2 gamepadPointer() const { return pad_pointer_; }
+
+ private:
+  void KeyChanged(const SDL_KeyboardEvent& key, bool down, engine::Input& input);
+  void MouseButton(const SDL_MouseButtonEvent& button, bool down, engine::Input& input);
+  void PadButton(int button, bool down, engine::Input& input);
+  void PadKey(const std::string& name, bool down, engine::Input& input);
+  void UpdateKeyboardMove(engine::Input& input);
+
+  InputFrame frame_;
+  bool playing_known_ = false;
+  TouchControls touch_;
+  bool touch_in_use_ = false;
+  bool skip_relative_ = false;  // the first relative motion after capture is a jump
+
+  std::set<std::string> keys_;       // keyboard keys held, by name
+  std::array<bool, 4> move_keys_{};  // forward, back, left, right
+  Vec2 keyboard_move_{0, 0};
+  Vec2 pointer_{0, 0};
+  std::array<bool, 3> mouse_held_as_key_{};  // pressed while captured: released as a key
+
+  std::map<int, SDL_GameController*> pads_;  // by joystick instance id
+  std::array<float, SDL_CONTROLLER_AXIS_MAX> pad_axes_{};
+  std::set<std::string> pad_keys_;
+  bool pad_click_ = false;
+  Vec2 pad_pointer_{0, 0};
+  Vec2 set_move_{0, 0};  // the last move this class gave Input::SetMove
+};
+
+// The key a game controller button stands for ("" for none); the south button is jump.
+std::string PadButtonKey(int sdl_controller_button);
+
+}  // namespace app

@@ -1,0 +1,242 @@
+#include "app/window/tools/screenshot_check.h"
+
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <sstream>
+
+namespace app::shots {
+
+namespace {
+
+struct PixelBox {
+  int x0, y0, x1, y1;  // half-open
+};
+
+PixelBox ToPixels(const Image& image, const Region& r) {
+  const auto clampi = [](int v, int hi) { return std::clamp(v, 0, hi); };
+  PixelBox b{clampi(static_cast<int>(std::floor(r.x * image.width)), image.width),
+             clampi(static_cast<int>(std::floor(r.y * image.height)), image.height),
+             clampi(static_cast<int>(std::ceil((r.x + r.w) * image.width)), image.width),
+             clampi(static_cast<int>(std::ceil((r.y + r.h) * image.height)), image.height)};
+  return b;
+}
+
+template <class F>
+void ForEachPixel(const Image& image, const Region& region, F&& f) {
+  const PixelBox b = ToPixels(image, region);
+  for (int y = b.y0; y < b.y1; ++y)
+    for (int x = b.x0; x < b.x1; ++x) {
+      const unsigned char* p = &image.rgb[(static_cast<size_t>(y) * image.width + x) * 3];
+      f(p[0], p[1], p[2]);
+    }
+}
+
+bool ParseFloats(const std::string& text, char sep, std::vector<float>* out) {
+  out->clear();
+  std::stringstream ss(text);
+  std::string part;
+  while (std::getline(ss, part, sep)) {
+    try {
+      size_t used = 0;
+      out->push_back(std::stof(part, &used));
+      if (used != part.size()) return false;
+    } catch (...) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ParseRegion(const std::string& text, Region* r) {
+  std::vector<float> v;
+  if (!ParseFloats(text, ',', &v) || v.size() != 4) return false;
+  *r = {v[0], v[1], v[2], v[3]};
+  return r->w > 0 && r->h > 0;
+}
+
+// "A~B" -> A and the optional B.
+std::pair<std::string, std::optional<float>> SplitTolerance(const std::string& text) {
+  const size_t tilde = text.find('~');
+  if (tilde == std::string::npos) return {text, std::nullopt};
+  std::vector<float> v;
+  if (!ParseFloats(text.substr(tilde + 1), ',', &v) || v.size() != 1) return {"", std::nullopt};
+  return {text.substr(0, tilde), v[0]};
+}
+
+std::string Describe(Rgb c) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.0f,%.0f,%.0f", c.r, c.g, c.b);
+  return buf;
+}
+
+std::string Describe(const Region& r) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%g,%g,%g,%g", r.x, r.y, r.w, r.h);
+  return buf;
+}
+
+}  // namespace
+
+std::optional<Image> LoadImage(const std::string& path, std::string* error) {
+  int w = 0, h = 0, channels = 0;
+  unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 3);
+  if (!data) {
+    *error = "cannot read " + path + ": " + stbi_failure_reason();
+    return std::nullopt;
+  }
+  Image image;
+  image.width = w;
+  image.height = h;
+  image.rgb.assign(data, data + static_cast<size_t>(w) * h * 3);
+  stbi_image_free(data);
+  return image;
+}
+
+float LuminanceStdDev(const Image& image, const Region& region) {
+  double sum = 0, sum2 = 0;
+  size_t n = 0;
+  ForEachPixel(image, region, [&](int r, int g, int b) {
+    const double y = 0.299 * r + 0.587 * g + 0.114 * b;
+    sum += y;
+    sum2 += y * y;
+    ++n;
+  });
+  if (n == 0) return 0;
+  const double mean = sum / static_cast<double>(n);
+  return static_cast<float>(std::sqrt(std::max(0.0, sum2 / static_cast<double>(n) - mean * mean)));
+}
+
+Rgb DominantColor(const Image& image, const Region& region) {
+  struct Bin {
+    size_t count = 0;
+    double r = 0, g = 0, b = 0;
+  };
+  std::vector<Bin> bins(16 * 16 * 16);
+  ForEachPixel(image, region, [&](int r, int g, int b) {
+    Bin& bin = bins[static_cast<size_t>((r >> 4) * 256 + (g >> 4) * 16 + (b >> 4))];
+    ++bin.count;
+    bin.r += r;
+    bin.g += g;
+    bin.b += b;
+  });
+  const Bin& top = *std::max_element(bins.begin(), bins.end(),
+                                     [](const Bin& a, const Bin& b) { return a.count < b.count; });
+  if (top.count == 0) return {};
+  const double n = static_cast<double>(top.count);
+  return {static_cast<float>(top.r / n), static_cast<float>(top.g / n),
+          static_cast<float>(top.b / n)};
+}
+
+float ColorDistance(Rgb a, Rgb b) {
+  return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
+                   (a.b - b.b) * (a.b - b.b));
+}
+
+bool LooksLikeSky(Rgb c) {
+  return c.b > c.r && (c.r + c.g + c.b) / 3 > 40;
+}
+
+int RunCheckScreenshot(const std::vector<std::string>& args, std::ostream& out) {
+  const char* usage =
+      "usage: check_screenshot FILE.png [--min-stddev V] [--color X,Y,W,H=R,G,B[~TOL]]\n"
+      "       [--differs X,Y,W,H:X,Y,W,H[~TOL]] [--varied X,Y,W,H[=V]] [--sky-above-ground]\n";
+  if (args.empty() || args[0].rfind("--", 0) == 0) {
+    out << usage;
+    return 2;
+  }
+  std::string error;
+  const std::optional<Image> image = LoadImage(args[0], &error);
+  if (!image) {
+    out << error << "\n";
+    return 2;
+  }
+  const auto bad = [&](const std::string& what) {
+    out << "bad argument: " << what << "\n" << usage;
+    return 2;
+  };
+
+  bool all = true;
+  const auto report = [&](bool ok, const std::string& text) {
+    out << (ok ? "ok: " : "FAIL: ") << text << "\n";
+    all = all && ok;
+  };
+  float min_stddev = 8;
+  bool stddev_checked = false;
+  const auto check_blank = [&] {
+    const float s = LuminanceStdDev(*image);
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "not blank (luminance spread %.1f, at least %.1f)", s,
+                  min_stddev);
+    report(s >= min_stddev, buf);
+    stddev_checked = true;
+  };
+
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool has_value = i + 1 < args.size();
+    if (a == "--min-stddev" && has_value) {
+      std::vector<float> v;
+      if (!ParseFloats(args[++i], ',', &v) || v.size() != 1) return bad(args[i]);
+      min_stddev = v[0];
+      check_blank();
+    } else if (a == "--color" && has_value) {
+      const std::string spec = args[++i];
+      const size_t eq = spec.find('=');
+      Region r;
+      if (eq == std::string::npos || !ParseRegion(spec.substr(0, eq), &r)) return bad(spec);
+      const auto [color_text, tol] = SplitTolerance(spec.substr(eq + 1));
+      std::vector<float> c;
+      if (!ParseFloats(color_text, ',', &c) || c.size() != 3) return bad(spec);
+      const Rgb want{c[0], c[1], c[2]};
+      const Rgb got = DominantColor(*image, r);
+      const float limit = tol.value_or(48.f);
+      report(ColorDistance(got, want) <= limit,
+             "region " + Describe(r) + " shows " + Describe(got) + ", expected " + Describe(want) +
+                 " within " + std::to_string(static_cast<int>(limit)));
+    } else if (a == "--differs" && has_value) {
+      const std::string spec = args[++i];
+      const auto [regions, tol] = SplitTolerance(spec);
+      const size_t colon = regions.find(':');
+      Region r1, r2;
+      if (colon == std::string::npos || !ParseRegion(regions.substr(0, colon), &r1) ||
+          !ParseRegion(regions.substr(colon + 1), &r2))
+        return bad(spec);
+      const Rgb c1 = DominantColor(*image, r1), c2 = DominantColor(*image, r2);
+      const float limit = tol.value_or(40.f);
+      report(ColorDistance(c1, c2) > limit, "region " + Describe(r1) + " (" + Describe(c1) +
+                                                ") stands out from " + Describe(r2) + " (" +
+                                                Describe(c2) + ")");
+    } else if (a == "--varied" && has_value) {
+      const std::string spec = args[++i];
+      const size_t eq = spec.find('=');
+      Region r;
+      if (!ParseRegion(spec.substr(0, eq), &r)) return bad(spec);
+      float want = 8;
+      if (eq != std::string::npos) {
+        std::vector<float> v;
+        if (!ParseFloats(spec.substr(eq + 1), ',', &v) || v.size() != 1) return bad(spec);
+        want = v[0];
+      }
+      const float s = LuminanceStdDev(*image, r);
+      char buf[64];
+      std::snprintf(buf, sizeof buf, " has detail (spread %.1f, at least %.1f)", s, want);
+      report(s >= want, "region " + Describe(r) + buf);
+    } else if (a == "--sky-above-ground") {
+      const Rgb sky = DominantColor(*image, {0, 0, 1, 0.2f});
+      const Rgb ground = DominantColor(*image, {0, 0.8f, 1, 0.2f});
+      report(LooksLikeSky(sky), "the top of the image looks like sky (" + Describe(sky) + ")");
+      report(ColorDistance(sky, ground) > 40,
+             "the bottom (" + Describe(ground) + ") is not more of the sky");
+    } else {
+      return bad(a);
+    }
+  }
+  if (!stddev_checked) check_blank();
+  return all ? 0 : 1;
+}
+
+}  // namespace app::shots

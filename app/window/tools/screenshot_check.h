@@ -1,0 +1,43 @@
+#pragma once
+// Checks that a screenshot shows real content without asking for exact pixels: the image is not
+// blank, a region's dominant colour is near the expected one, two regions differ (a button
+// stands out from its background), the sky sits above the ground.
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app::shots {
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;  // rows top first
+};
+
+struct Region {  // fractions of the image, origin top left
+  float x = 0, y = 0, w = 1, h = 1;
+};
+
+struct Rgb {
+  float r = 0, g = 0, b = 0;  // 0 .. 255
+};
+
+std::optional<Image> LoadImage(const std::string& path, std::string* error);
+
+// Standard deviation of the luminance (0 .. 255) over the region.
+float LuminanceStdDev(const Image& image, const Region& region = {});
+// The mean colour of the most common colour (pixels bucketed 16 levels a channel).
+Rgb DominantColor(const Image& image, const Region& region = {});
+float ColorDistance(Rgb a, Rgb b);
+// Blue over red and not dark: a day or dusk sky rather than ground or a menu backdrop.
+bool LooksLikeSky(Rgb c);
+
+// The command line tool:
+//   check_screenshot FILE.png [--min-stddev V] [--color X,Y,W,H=R,G,B[~TOL]]
+//                    [--differs X,Y,W,H:X,Y,W,H[~TOL]] [--varied X,Y,W,H[=V]]
+//                    [--sky-above-ground]
+// Regions are fractions of the image. Prints one line a check; returns 0 when all pass, 1 when
+// one fails, 2 for a bad command line or an unreadable image.
+int RunCheckScreenshot(const std::vector<std::string>& args, std::ostream& out);
+
+}  // namespace app::shots

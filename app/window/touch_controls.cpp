@@ -1,0 +1,170 @@
+#include "app/window/touch_controls.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+constexpr float kMillimetresPerInch = 25.4f;
+constexpr float kDeadZone = 0.12f;
+
+}  // namespace
+
+const TouchButton* TouchLayout::ButtonAt(Vec2 p) const {
+  for (const TouchButton& b : buttons)
+    if (glm::length(p - b.center) <= b.radius * 1.1f) return &b;  // a little grace for thumbs
+  return nullptr;
+}
+
+bool TouchLayout::InStickZone(Vec2 p) const {
+  return p.x <= stickZoneRight && p.y >= stickZoneTop && !ButtonAt(p);
+}
+
+TouchLayout ComputeTouchLayout(float width, float height, float dpi) {
+  TouchLayout l;
+  l.width = width;
+  l.height = height;
+  const float shorter = std::max(std::min(width, height), 1.f);
+  // A small button is 9 mm across where the screen has room for it, and never so large that the
+  // cluster crowds the screen.
+  const float nine_mm_radius = std::max(dpi, 1.f) * 4.5f / kMillimetresPerInch;
+  const float unit = std::clamp(nine_mm_radius, 0.05f * shorter, 0.075f * shorter);
+  const float margin = 0.04f * shorter;
+  const float gap = 0.4f * unit;
+
+  l.stickRadius = 2.4f * unit;
+  l.stickCenter = {margin + l.stickRadius, height - margin - l.stickRadius};
+
+  const float fire = 1.55f * unit;
+  const Vec2 fire_center{width - margin - fire, height - margin - fire};
+  l.buttons.push_back({"MouseLeft", "FIRE", fire_center, fire});
+  // The smaller buttons sit round fire, from its left to straight above it, spaced so that
+  // neighbours keep a gap; the weapon switch sits one ring further out on the diagonal.
+  // Angles are on screen (y down): 180 is left, 270 straight up.
+  struct Placed {
+    const char* key;
+    const char* label;
+    float degrees;
+    float reach;
+  };
+  const float reach = fire + unit + 0.6f * unit;
+  const Placed placed[] = {{"C", "CROUCH", 180, reach},
+                           {"R", "RELOAD", 225, reach},
+                           {"Space", "JUMP", 270, reach},
+                           {"Q", "WEAPON", 225, reach + 2.4f * unit}};
+  for (const Placed& p : placed) {
+    const float rad = glm::radians(p.degrees);
+    l.buttons.push_back(
+        {p.key, p.label, fire_center + p.reach * Vec2{std::cos(rad), std::sin(rad)}, unit});
+  }
+  const float pause = 0.8f * unit;
+  l.buttons.push_back({"Escape", "II", {width - margin - pause, margin + pause}, pause});
+
+  // A thumb anywhere on the lower left grabs the stick; further right is the look area.
+  float leftmost = width;
+  for (const TouchButton& b : l.buttons)
+    if (b.key != "Escape") leftmost = std::min(leftmost, b.center.x - b.radius);
+  l.stickZoneRight = std::min(width * 0.45f, leftmost - gap);
+  l.stickZoneTop = height * 0.35f;
+  return l;
+}
+
+bool TouchControls::stickHeld() const {
+  return std::any_of(fingers_.begin(), fingers_.end(),
+                     [](const auto& f) { return f.second.role == Role::Stick; });
+}
+
+bool TouchControls::IsPressed(const std::string& key) const {
+  return std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) {
+    return f.second.role == Role::Button && f.second.key == key;
+  });
+}
+
+void TouchControls::UpdateStick(Vec2 p) {
+  stick_thumb_ = p;
+  Vec2 d = (p - stick_origin_) / std::max(layout_.stickRadius, 1.f);
+  const float length = glm::length(d);
+  if (length > 1) d /= length;
+  if (length < kDeadZone) d = {0, 0};
+  stick_move_ = {d.x, -d.y};  // screen y runs down; forward is up
+}
+
+void TouchControls::FingerDown(long long finger, Vec2 p, engine::Input& input) {
+  Finger f{Role::Look, {}, p};
+  const TouchButton* button = playing_ ? layout_.ButtonAt(p) : nullptr;
+  if (!playing_ || (isUiButton && isUiButton(p))) {
+    f.role = Role::Tap;
+    input.QueuePointer(p);
+    input.QueuePointerButton(0, true, p);
+  } else if (button) {
+    f.role = Role::Button;
+    f.key = button->key;
+    // A second thumb on a held button adds nothing; the key stays down until both let go.
+    if (!IsPressed(f.key)) input.QueueKey(f.key, true);
+  } else if (layout_.InStickZone(p) && !stickHeld()) {
+    f.role = Role::Stick;
+    // The stick comes to the thumb, kept whole on the screen.
+    const float r = layout_.stickRadius;
+    stick_origin_ = {std::clamp(p.x, r, std::max(r, layout_.width - r)),
+                     std::clamp(p.y, r, std::max(r, layout_.height - r))};
+    UpdateStick(p);
+  }
+  fingers_[finger] = f;
+}
+
+void TouchControls::FingerMove(long long finger, Vec2 p, engine::Input& input) {
+  auto it = fingers_.find(finger);
+  if (it == fingers_.end()) return;
+  Finger& f = it->second;
+  switch (f.role) {
+    case Role::Tap:
+      input.QueuePointer(p);
+      break;
+    case Role::Stick:
+      UpdateStick(p);
+      break;
+    case Role::Look: {
+      const Vec2 d = (p - f.last) * look_scale_;
+      input.AddLook({d.x, invert_ ? -d.y : d.y});  // finger down turns the view down
+      break;
+    }
+    case Role::Button:
+      break;  // a thumb that slides off still holds its button until lifted
+  }
+  f.last = p;
+}
+
+void TouchControls::FingerUp(long long finger, Vec2 p, engine::Input& input) {
+  auto it = fingers_.find(finger);
+  if (it == fingers_.end()) return;
+  const Finger f = it->second;
+  fingers_.erase(it);
+  switch (f.role) {
+    case Role::Tap:
+      input.QueuePointerButton(0, false, p);
+      break;
+    case Role::Stick:
+      stick_move_ = {0, 0};
+      break;
+    case Role::Button:
+      if (!IsPressed(f.key)) input.QueueKey(f.key, false);
+      break;
+    case Role::Look:
+      break;
+  }
+}
+
+void TouchControls::ReleaseAll(engine::Input& input) {
+  for (const auto& [id, f] : fingers_) {
+    // A tap cut short is let go as a key, not as a pointer release: it must not click.
+    if (f.role == Role::Tap) input.QueueKey("MouseLeft", false);
+  }
+  for (const auto& [id, f] : fingers_)
+    if (f.role == Role::Button) input.QueueKey(f.key, false);
+  fingers_.clear();
+  stick_move_ = {0, 0};
+}
+
+}  // namespace app

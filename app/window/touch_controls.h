@@ -1,0 +1,86 @@
+#pragma once
+// On-screen controls for play on a touch screen: a move stick on the left, a look area over the
+// rest, and thumb-sized buttons on the right. They feed the same input a keyboard and mouse do
+// (SetMove, AddLook, the keyboard's key names), so the game cannot tell them apart.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/math.h"
+
+namespace app {
+
+using engine::Vec2;
+
+struct TouchButton {
+  std::string key;    // the key it holds down: "MouseLeft", "Space", "C", "R", "Q", "Escape"
+  std::string label;  // drawn on it
+  Vec2 center;        // pixels
+  float radius = 0;
+};
+
+struct TouchLayout {
+  float width = 0, height = 0;
+  Vec2 stickCenter;  // home of the stick (it follows the thumb that grabs it)
+  float stickRadius = 0;
+  float stickZoneRight = 0;  // x below which a new touch on the lower screen grabs the stick
+  float stickZoneTop = 0;    // y below which (downwards) it does
+  std::vector<TouchButton> buttons;
+
+  const TouchButton* ButtonAt(Vec2 p) const;
+  bool InStickZone(Vec2 p) const;
+};
+
+// Fits the controls to a screen in pixels at the given dots per inch: buttons at least 9 mm
+// across where the screen allows it, all inside the screen, none overlapping, for landscape and
+// portrait.
+TouchLayout ComputeTouchLayout(float width, float height, float dpi);
+
+class TouchControls {
+ public:
+  // Outside play every finger is a plain tap on the UI; in play the controls take them.
+  void SetPlaying(bool playing) { playing_ = playing; }
+  bool playing() const { return playing_; }
+  void SetLayout(const TouchLayout& layout) { layout_ = layout; }
+  const TouchLayout& layout() const { return layout_; }
+  // Degrees of look per pixel of finger travel (before invert).
+  void SetLookScale(float degrees_per_pixel, bool invert) {
+    look_scale_ = degrees_per_pixel;
+    invert_ = invert;
+  }
+  // A finger that lands on a button of the game's own UI stays a tap (so dialogs work in play).
+  std::function<bool(Vec2)> isUiButton;
+
+  void FingerDown(long long finger, Vec2 p, engine::Input& input);
+  void FingerMove(long long finger, Vec2 p, engine::Input& input);
+  void FingerUp(long long finger, Vec2 p, engine::Input& input);
+  // Lets go of everything held (focus lost, play ended).
+  void ReleaseAll(engine::Input& input);
+
+  // The move the stick asks for (-1 .. 1 each axis, +y forward), zero when no thumb is on it.
+  Vec2 stickMove() const { return stick_move_; }
+  bool stickHeld() const;
+  Vec2 stickOrigin() const { return stick_origin_; }
+  Vec2 stickThumb() const { return stick_thumb_; }
+  bool IsPressed(const std::string& key) const;
+
+ private:
+  enum class Role { Stick, Button, Look, Tap };
+  struct Finger {
+    Role role;
+    std::string key;
+    Vec2 last;
+  };
+  void UpdateStick(Vec2 p);
+
+  TouchLayout layout_;
+  bool playing_ = false;
+  float look_scale_ = 0.1f;
+  bool invert_ = false;
+  std::map<long long, Finger> fingers_;
+  Vec2 stick_origin_{0, 0}, stick_thumb_{0, 0}, stick_move_{0, 0};
+};
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#include "app/window/touch_overlay.h"
+
+#include "app/window/touch_controls.h"
+#include "engine/gl/imgui_layer.h"
+#include "engine/gl/ui_painter.h"
+
+namespace app {
+
+namespace {
+ImVec2 Im(Vec2 v) {
+  return {v.x, v.y};
+}
+}  // namespace
+
+void DrawTouchControls(ImDrawList& list, const engine::gl::FontSet& fonts,
+                       const TouchControls& controls) {
+  const TouchLayout& l = controls.layout();
+  const ImU32 ring = IM_COL32(255, 255, 255, 90);
+  const ImU32 fill = IM_COL32(20, 24, 30, 70);
+  const ImU32 lit = IM_COL32(255, 190, 60, 120);
+
+  // The stick: its base where the thumb landed (or at home), the knob under the thumb.
+  const bool held = controls.stickHeld();
+  const Vec2 base = held ? controls.stickOrigin() : l.stickCenter;
+  list.AddCircleFilled(Im(base), l.stickRadius, fill, 48);
+  list.AddCircle(Im(base), l.stickRadius, ring, 48, 2.f);
+  const Vec2 knob =
+      held ? base + Vec2{controls.stickMove().x, -controls.stickMove().y} * l.stickRadius : base;
+  list.AddCircleFilled(Im(knob), l.stickRadius * 0.42f, held ? lit : IM_COL32(255, 255, 255, 60),
+                       32);
+
+  for (const TouchButton& b : l.buttons) {
+    const bool pressed = controls.IsPressed(b.key);
+    list.AddCircleFilled(Im(b.center), b.radius, pressed ? lit : fill, 40);
+    list.AddCircle(Im(b.center), b.radius, ring, 40, 2.f);
+    engine::gl::TextBox box;
+    box.min = ImVec2(b.center.x - b.radius * 0.9f, b.center.y - b.radius * 0.5f);
+    box.max = ImVec2(b.center.x + b.radius * 0.9f, b.center.y + b.radius * 0.5f);
+    box.size = b.radius * 0.42f;
+    engine::gl::DrawText(list, fonts, box, b.label, IM_COL32(255, 255, 255, 200));
+  }
+}
+
+}  // namespace app

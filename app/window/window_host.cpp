@@ -1,0 +1,206 @@
+#include "app/window/window_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "app/window/gl_window.h"
+#include "app/window/screenshot.h"
+#include "app/window/touch_overlay.h"
+#include "engine/engine.h"
+#include "engine/gl/gl_renderer.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/ui.h"
+#include "platform/sdl_audio/sdl_mixer_output.h"
+
+namespace app {
+
+namespace {
+constexpr float kMaxFrameSeconds = 0.1f;
+constexpr double kLookSettingsRefresh = 1.0;  // an options screen's change shows within a second
+}  // namespace
+
+std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine& engine, const WindowOptions& options,
+                                            std::string* error) {
+  std::unique_ptr<WindowHost> host(new WindowHost(engine));
+  host->window_ = GlWindow::Open(options, error);
+  if (!host->window_) return nullptr;
+  std::string why;
+  host->renderer_ = engine::gl::GlRenderer::Create(host->window_->dialect(), &why);
+  if (!host->renderer_) {
+    *error = "the renderer does not start on " + host->window_->description() + ": " + why;
+    return nullptr;
+  }
+  engine::log::Info("Window: " + host->window_->description());
+  WindowHost* raw = host.get();
+  host->renderer_->overlay = [raw](ImDrawList& list, engine::Engine&) {
+    if (raw->capturing_ && raw->input_.touchInUse())
+      DrawTouchControls(list, raw->renderer_->fonts(), raw->input_.touch());
+  };
+  host->input_.touch().isUiButton = [&engine](Vec2 p) {
+    return engine.ui().ButtonAt(p) != nullptr;
+  };
+  engine.SetRenderBackend(host->renderer_.get());
+
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+    host->gamepad_ = true;
+  else
+    engine::log::Warning(std::string("No game controllers: ") + SDL_GetError());
+
+  std::string audio_error;
+  if (auto audio = platform::SdlMixerOutput::Open(&audio_error)) {
+    audio->onUnknownClip = [](std::string_view clip) {
+      engine::log::Warning("Unknown sound clip " + std::string(clip));
+    };
+    engine.SetAudioOutput(std::shared_ptr<platform::AudioOutput>(std::move(audio)));
+  } else {
+    engine::log::Warning("Sound is off: " + audio_error);
+  }
+  host->UpdateScreen();
+  return host;
+}
+
+WindowHost::WindowHost(engine::Engine& engine) : engine_(engine) {}
+
+WindowHost::~WindowHost() {
+  SetCapture(false);
+  engine_.SetRenderBackend(nullptr);
+  // The mixer closes with the last reference to it; the engine drops its one here.
+  engine_.SetAudioOutput(nullptr);
+  renderer_.reset();  // needs the GL context, which the window takes with it
+  window_.reset();
+  if (gamepad_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+const std::string& WindowHost::glDescription() const {
+  return window_->description();
+}
+
+bool WindowHost::DefaultWantsPointerCapture(engine::Engine& engine) {
+  return engine.HasActiveScene() && engine.activeScene().name() == "GamePlay" &&
+         engine.timeScale() > 0 && engine::Camera::Main() != nullptr && !engine.input().blocked();
+}
+
+void WindowHost::UpdateScreen() {
+  int w = 0, h = 0;
+  window_->DrawableSize(&w, &h);
+  engine::Screen& screen = engine_.screen();
+  screen.width = std::max(w, 1);
+  screen.height = std::max(h, 1);
+  screen.dpi = window_->Dpi();
+  screen.orientation = screen.width >= screen.height ? engine::Orientation::LandscapeLeft
+                                                     : engine::Orientation::Portrait;
+}
+
+void WindowHost::SetCapture(bool on) {
+  if (on == capturing_) return;
+  capturing_ = on;
+  SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+}
+
+void WindowHost::LoseFocus() {
+  if (focus_lost_) return;
+  focus_lost_ = true;
+  input_.ReleaseAll(engine_.input());
+  SetCapture(false);
+  if (onFocusLost) onFocusLost();
+}
+
+bool WindowHost::PumpEvents(engine::Engine& engine) {
+  UpdateScreen();
+  if (real_seconds_ - look_read_at_ >= kLookSettingsRefresh || look_read_at_ < 0) {
+    look_ = ReadLookSettings(engine.settings());
+    look_read_at_ = real_seconds_;
+  }
+  const bool playing = !focus_lost_ && (wantsPointerCapture ? wantsPointerCapture(engine)
+                                                            : DefaultWantsPointerCapture(engine));
+  SetCapture(playing);
+
+  int ww = 0, wh = 0;
+  window_->WindowSize(&ww, &wh);
+  InputFrame frame;
+  frame.playing = playing;
+  frame.width = static_cast<float>(engine.screen().width);
+  frame.height = static_cast<float>(engine.screen().height);
+  frame.pixelsPerPointX = ww > 0 ? frame.width / static_cast<float>(ww) : 1.f;
+  frame.pixelsPerPointY = wh > 0 ? frame.height / static_cast<float>(wh) : 1.f;
+  frame.dpi = engine.screen().dpi;
+  frame.look = look_;
+  frame.seconds = last_seconds_;
+  input_.BeginEvents(engine.input(), frame);
+
+  bool open = true;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        open = false;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            LoseFocus();
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+            focus_lost_ = false;
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateScreen();
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+      case SDL_APP_DIDENTERBACKGROUND:
+        LoseFocus();
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        focus_lost_ = false;
+        break;
+      default:
+        input_.Handle(e, engine.input());
+        break;
+    }
+  }
+  input_.EndEvents(engine.input());
+  return open;
+}
+
+float WindowHost::NextFrameSeconds() {
+  const unsigned long long now = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  if (last_counter_ == 0) {
+    last_counter_ = now;
+    last_seconds_ = 1.f / 60;
+    return last_seconds_;
+  }
+  double seconds = static_cast<double>(now - last_counter_) / frequency;
+  if (!window_->vsync() && seconds < 1.0 / 240) {
+    // Without vsync a light scene would spin the CPU for frames nobody sees.
+    SDL_Delay(static_cast<Uint32>((1.0 / 240 - seconds) * 1000) + 1);
+    seconds = static_cast<double>(SDL_GetPerformanceCounter() - last_counter_) / frequency;
+  }
+  last_counter_ = SDL_GetPerformanceCounter();
+  real_seconds_ += seconds;
+  last_seconds_ = std::clamp(static_cast<float>(seconds), 0.f, kMaxFrameSeconds);
+  return last_seconds_;
+}
+
+void WindowHost::EndFrame(engine::Engine&) {
+  window_->Swap();
+}
+
+bool WindowHost::Screenshot(const std::string& path, std::string* error) {
+  UpdateScreen();
+  const int w = engine_.screen().width, h = engine_.screen().height;
+  renderer_->Render(engine_);
+  return WritePng(path, ReadBackBuffer(w, h), w, h, error);
+}
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#pragma once
+// The game in a real window: SDL2 events into the engine's input, the GL renderer, SDL2_mixer
+// sound, real frame times and PNG screenshots. Headless runs never touch any of it.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/frame_host.h"
+#include "app/window/look_settings.h"
+#include "app/window/sdl_input.h"
+
+namespace engine {
+class Engine;
+namespace gl {
+class GlRenderer;
+}
+}  // namespace engine
+
+namespace app {
+
+class GlWindow;
+
+class WindowHost final : public FrameHost {
+ public:
+  ~WindowHost() override;
+
+  bool PumpEvents(engine::Engine& engine) override;
+  float NextFrameSeconds() override;
+  void EndFrame(engine::Engine& engine) override;
+  bool windowed() const override { return true; }
+  // Draws the current frame again and writes it: what the window shows now.
+  bool Screenshot(const std::string& path, std::string* error) override;
+
+  // Called once each time the window loses focus, is minimised or goes to the background
+  // (wire it to the mission's pause). Held keys, buttons and fingers are let go first.
+  std::function<void()> onFocusLost;
+  // Whether the game is in first-person play: the mouse pointer is captured for look and the
+  // touch controls are live. The default: the "GamePlay" scene is active, time runs, a main
+  // camera exists and no advertisement blocks the input.
+  std::function<bool(engine::Engine&)> wantsPointerCapture;
+
+  static bool DefaultWantsPointerCapture(engine::Engine& engine);
+  const std::string& glDescription() const;
+  bool capturing() const { return capturing_; }
+
+ private:
+  friend std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine&, const WindowOptions&,
+                                                     std::string*);
+  explicit WindowHost(engine::Engine& engine);
+  void UpdateScreen();
+  void LoseFocus();
+  void SetCapture(bool on);
+
+  engine::Engine& engine_;
+  std::unique_ptr<GlWindow> window_;
+  std::unique_ptr<engine::gl::GlRenderer> renderer_;
+  SdlInput input_;
+  LookSettings look_;
+  double look_read_at_ = -1;  // real seconds when the settings were last read
+  bool focus_lost_ = false;
+  bool capturing_ = false;
+  bool gamepad_ = false;
+  unsigned long long last_counter_ = 0;
+  float last_seconds_ = 1.f / 60;
+  double real_seconds_ = 0;
+};
+
+// Opens the window, installs the renderer and the sound output in the engine and returns the
+// host. nullptr with a one-line reason when there is no display or no OpenGL 3.3 / ES 3.0; no
+// sound device is only a warning. The host must go before the engine does.
+std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine& engine, const WindowOptions& options,
+                                            std::string* error);
+
+}  // namespace app

@@ -1,0 +1,128 @@
+#include "app/window/tools/screenshot_check.h"
+
+#include <stb/stb_image_write.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace app::shots {
+namespace {
+
+// A little level: sky above, ground below, one bright button in the middle.
+Image Scene(int w = 64, int h = 48) {
+  Image img{w, h, std::vector<unsigned char>(static_cast<size_t>(w) * h * 3)};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      unsigned char* p = &img.rgb[(static_cast<size_t>(y) * w + x) * 3];
+      const bool sky = y < h / 2;
+      const bool button = x >= w * 3 / 8 && x < w * 5 / 8 && y >= h * 3 / 8 && y < h * 5 / 8;
+      const int c[3] = {button ? 240 : (sky ? 120 : 70), button ? 170 : (sky ? 170 : 110),
+                        button ? 40 : (sky ? 235 : 50)};
+      for (int k = 0; k < 3; ++k) p[k] = static_cast<unsigned char>(c[k]);
+    }
+  return img;
+}
+
+Image Flat(unsigned char v) {
+  return {32, 32, std::vector<unsigned char>(32 * 32 * 3, v)};
+}
+
+class ScreenshotFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("ew_shot_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string Write(const Image& img, const std::string& name) {
+    const std::string path = (dir_ / name).string();
+    EXPECT_TRUE(
+        stbi_write_png(path.c_str(), img.width, img.height, 3, img.rgb.data(), img.width * 3));
+    return path;
+  }
+  int Run(std::vector<std::string> args, std::string* output = nullptr) {
+    std::ostringstream out;
+    const int status = RunCheckScreenshot(args, out);
+    if (output) *output = out.str();
+    return status;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST(ScreenshotCheckTest, BlankImagesHaveNoSpread) {
+  EXPECT_EQ(LuminanceStdDev(Flat(0)), 0.f);
+  EXPECT_EQ(LuminanceStdDev(Flat(200)), 0.f);
+  EXPECT_GT(LuminanceStdDev(Scene()), 20.f);
+  EXPECT_EQ(LuminanceStdDev(Scene(), {0, 0, 1, 0.3f}), 0.f) << "the sky band alone is flat";
+}
+
+TEST(ScreenshotCheckTest, DominantColourIgnoresASmallerPatch) {
+  const Rgb sky = DominantColor(Scene(), {0, 0, 1, 0.5f});
+  EXPECT_LT(ColorDistance(sky, {120, 170, 235}), 1.f);
+  const Rgb button = DominantColor(Scene(), {0.4f, 0.4f, 0.2f, 0.2f});
+  EXPECT_LT(ColorDistance(button, {240, 170, 40}), 1.f);
+  EXPECT_TRUE(LooksLikeSky(sky));
+  EXPECT_FALSE(LooksLikeSky({70, 110, 50}));
+  EXPECT_FALSE(LooksLikeSky({5, 6, 20})) << "a black menu backdrop is not sky";
+}
+
+TEST_F(ScreenshotFileTest, ToolPassesARealSceneAndFailsABlankOne) {
+  const std::string scene = Write(Scene(), "scene.png");
+  std::string out;
+  EXPECT_EQ(Run({scene, "--sky-above-ground", "--color", "0.4,0.4,0.2,0.2=240,170,40", "--differs",
+                 "0.4,0.4,0.2,0.2:0,0.8,1,0.2", "--varied", "0,0.3,1,0.4=20"},
+                &out),
+            0)
+      << out;
+  const std::string blank = Write(Flat(0), "blank.png");
+  EXPECT_EQ(Run({blank}, &out), 1);
+  EXPECT_NE(out.find("FAIL: not blank"), std::string::npos) << out;
+}
+
+TEST_F(ScreenshotFileTest, EachFailingCheckIsReported) {
+  const std::string scene = Write(Scene(), "scene.png");
+  const std::vector<std::vector<std::string>> failing = {
+      {"--color", "0,0,1,0.2=255,0,0~30"},          // sky is not red
+      {"--differs", "0,0,1,0.2:0.1,0.05,0.5,0.1"},  // sky against more sky
+      {"--varied", "0,0,1,0.3"},                    // a flat band has no detail
+      {"--min-stddev", "200"},
+  };
+  for (auto args : failing) {
+    args.insert(args.begin(), scene);
+    std::string out;
+    EXPECT_EQ(Run(args, &out), 1) << args[1] << ": " << out;
+    EXPECT_NE(out.find("FAIL"), std::string::npos) << out;
+  }
+  // Ground on top and sky below is not a level seen upright.
+  Image upside_down = Scene();
+  std::vector<unsigned char> flipped;
+  for (int y = upside_down.height - 1; y >= 0; --y)
+    flipped.insert(flipped.end(), upside_down.rgb.begin() + y * upside_down.width * 3,
+                   upside_down.rgb.begin() + (y + 1) * upside_down.width * 3);
+  upside_down.rgb = flipped;
+  EXPECT_EQ(Run({Write(upside_down, "flipped.png"), "--sky-above-ground"}), 1);
+}
+
+TEST_F(ScreenshotFileTest, BadCommandLinesAndFilesAreUsageErrors) {
+  const std::string scene = Write(Scene(), "scene.png");
+  EXPECT_EQ(Run({}), 2);
+  EXPECT_EQ(Run({(dir_ / "missing.png").string()}), 2);
+  std::ofstream((dir_ / "junk.png").string()) << "not a png";
+  EXPECT_EQ(Run({(dir_ / "junk.png").string()}), 2);
+  for (const char* bad : {"--color=1", "--nonsense", "--color"}) {
+    EXPECT_EQ(Run({scene, bad}), 2) << bad;
+  }
+  EXPECT_EQ(Run({scene, "--color", "0,0,1=1,2,3"}), 2);
+  EXPECT_EQ(Run({scene, "--color", "0,0,1,1=a,b,c"}), 2);
+  EXPECT_EQ(Run({scene, "--differs", "0,0,1,1"}), 2);
+  EXPECT_EQ(Run({scene, "--varied", "0,0,0,1"}), 2) << "an empty region";
+}
+
+}  // namespace
+}  // namespace app::shots

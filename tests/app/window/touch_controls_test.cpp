@@ -1,0 +1,198 @@
+#include "app/window/touch_controls.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+struct Screen {
+  const char* name;
+  float w, h, dpi;
+};
+
+// Phones at 16:9 and 20:9, tablets at 4:3, a desktop window, and portrait.
+constexpr Screen kScreens[] = {
+    {"1920x1080 desktop", 1920, 1080, 96},   {"1280x720 window", 1280, 720, 96},
+    {"2400x1080 phone", 2400, 1080, 400},    {"1920x1080 phone", 1920, 1080, 440},
+    {"2048x1536 tablet", 2048, 1536, 264},   {"1024x768 tablet", 1024, 768, 132},
+    {"1080x1920 portrait", 1080, 1920, 400}, {"640x480 small", 640, 480, 96},
+};
+
+TEST(TouchLayoutTest, ControlsFitTheScreenWithoutOverlapping) {
+  for (const Screen& s : kScreens) {
+    SCOPED_TRACE(s.name);
+    const TouchLayout l = ComputeTouchLayout(s.w, s.h, s.dpi);
+    const auto inside = [&](Vec2 c, float r) {
+      return c.x - r >= 0 && c.y - r >= 0 && c.x + r <= s.w && c.y + r <= s.h;
+    };
+    ASSERT_EQ(l.buttons.size(), 6u);
+    EXPECT_TRUE(inside(l.stickCenter, l.stickRadius));
+    for (size_t i = 0; i < l.buttons.size(); ++i) {
+      const TouchButton& a = l.buttons[i];
+      EXPECT_TRUE(inside(a.center, a.radius)) << a.label;
+      EXPECT_GT(glm::length(a.center - l.stickCenter), a.radius + l.stickRadius) << a.label;
+      for (size_t j = i + 1; j < l.buttons.size(); ++j) {
+        const TouchButton& b = l.buttons[j];
+        EXPECT_GT(glm::length(a.center - b.center), (a.radius + b.radius) * 1.1f)
+            << a.label << " touches " << b.label;
+      }
+      // A grab of the stick never lands on a button.
+      EXPECT_FALSE(l.InStickZone(a.center)) << a.label;
+    }
+    EXPECT_TRUE(l.InStickZone(l.stickCenter));
+  }
+}
+
+TEST(TouchLayoutTest, ButtonsAreThumbSized) {
+  for (const Screen& s : kScreens) {
+    SCOPED_TRACE(s.name);
+    const TouchLayout l = ComputeTouchLayout(s.w, s.h, s.dpi);
+    const float shorter = std::min(s.w, s.h);
+    const float nine_mm = s.dpi * 9.f / 25.4f;
+    for (const TouchButton& b : l.buttons) {
+      if (b.key == "Escape") continue;  // pause is deliberately smaller, out of the way
+      // 9 mm across, unless that would not leave the screen room; never a speck.
+      EXPECT_GE(2 * b.radius, std::min(nine_mm, 0.15f * shorter) - 0.5f) << b.label;
+      EXPECT_GE(2 * b.radius, 0.1f * shorter - 0.5f) << b.label;
+    }
+  }
+}
+
+TEST(TouchLayoutTest, EveryAgreedKeyHasAButton) {
+  const TouchLayout l = ComputeTouchLayout(1920, 1080, 160);
+  for (const char* key : {"MouseLeft", "Space", "C", "R", "Q", "Escape"}) {
+    bool found = false;
+    for (const TouchButton& b : l.buttons)
+      if (b.key == key) {
+        found = true;
+        EXPECT_EQ(l.ButtonAt(b.center), &b);
+      }
+    EXPECT_TRUE(found) << key;
+  }
+  EXPECT_EQ(l.ButtonAt({960, 200}), nullptr);
+}
+
+class TouchControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    controls.SetLayout(ComputeTouchLayout(1920, 1080, 160));
+    controls.SetLookScale(0.1f, false);
+    controls.SetPlaying(true);
+  }
+  const TouchButton& Button(const std::string& key) {
+    for (const TouchButton& b : controls.layout().buttons)
+      if (b.key == key) return b;
+    throw std::runtime_error("no button " + key);
+  }
+  void Frame() { input.BeginFrame(); }
+
+  engine::Input input;
+  TouchControls controls;
+};
+
+TEST_F(TouchControlsTest, ButtonsHoldTheirKeysUntilLifted) {
+  const TouchButton& fire = Button("MouseLeft");
+  controls.FingerDown(1, fire.center, input);
+  Frame();
+  EXPECT_TRUE(input.GetMouseButtonDown(0));
+  EXPECT_FALSE(input.clicked()) << "firing must not tap the UI under the button";
+  controls.FingerMove(1, fire.center + Vec2{300, 0}, input);  // slid off: still held
+  Frame();
+  EXPECT_TRUE(input.GetMouseButton(0));
+  controls.FingerUp(1, fire.center, input);
+  Frame();
+  EXPECT_TRUE(input.GetMouseButtonUp(0));
+  EXPECT_FALSE(input.clicked());
+
+  controls.FingerDown(2, Button("Space").center, input);
+  controls.FingerUp(2, Button("Space").center, input);
+  Frame();
+  EXPECT_TRUE(input.GetKeyDown("Space"));
+}
+
+TEST_F(TouchControlsTest, TwoThumbsOnOneButtonReleaseItOnce) {
+  const Vec2 c = Button("C").center;
+  controls.FingerDown(1, c, input);
+  controls.FingerDown(2, c + Vec2{3, 3}, input);
+  Frame();
+  controls.FingerUp(1, c, input);
+  Frame();
+  EXPECT_TRUE(input.GetKey("C")) << "the other thumb still holds it";
+  controls.FingerUp(2, c, input);
+  Frame();
+  EXPECT_FALSE(input.GetKey("C"));
+}
+
+TEST_F(TouchControlsTest, StickFollowsTheThumbAndCentresOnRelease) {
+  const TouchLayout& l = controls.layout();
+  const Vec2 grab = l.stickCenter + Vec2{40, -30};
+  controls.FingerDown(5, grab, input);
+  EXPECT_TRUE(controls.stickHeld());
+  EXPECT_EQ(controls.stickMove(), Vec2(0, 0)) << "the stick comes to where the thumb lands";
+  controls.FingerMove(5, grab + Vec2{0, -l.stickRadius}, input);  // thumb up: forward
+  EXPECT_NEAR(controls.stickMove().y, 1.f, 1e-4f);
+  EXPECT_NEAR(controls.stickMove().x, 0.f, 1e-4f);
+  controls.FingerMove(5, grab + Vec2{3 * l.stickRadius, 0}, input);  // far right: capped
+  EXPECT_NEAR(glm::length(controls.stickMove()), 1.f, 1e-4f);
+  controls.FingerMove(5, grab + Vec2{l.stickRadius * 0.05f, 0}, input);  // dead zone
+  EXPECT_EQ(controls.stickMove(), Vec2(0, 0));
+  controls.FingerUp(5, grab, input);
+  EXPECT_FALSE(controls.stickHeld());
+  EXPECT_EQ(controls.stickMove(), Vec2(0, 0));
+}
+
+TEST_F(TouchControlsTest, LookAreaTurnsTheViewAndHonoursInvert) {
+  controls.FingerDown(3, {1000, 300}, input);
+  controls.FingerMove(3, {1100, 340}, input);
+  Frame();
+  EXPECT_NEAR(input.lookDelta().x, 10.f, 1e-4f);
+  EXPECT_NEAR(input.lookDelta().y, 4.f, 1e-4f) << "finger down looks down";
+  controls.SetLookScale(0.1f, true);
+  controls.FingerMove(3, {1100, 380}, input);
+  Frame();
+  EXPECT_NEAR(input.lookDelta().y, -4.f, 1e-4f);
+  EXPECT_FALSE(input.GetMouseButton(0));
+}
+
+TEST_F(TouchControlsTest, UiButtonsAndMenusGetPlainTaps) {
+  controls.isUiButton = [](Vec2 p) { return p.x > 900 && p.x < 1000 && p.y < 100; };
+  controls.FingerDown(1, {950, 50}, input);
+  controls.FingerUp(1, {950, 50}, input);
+  Frame();
+  EXPECT_TRUE(input.clicked());
+  EXPECT_EQ(input.clickPosition(), Vec2(950, 50));
+
+  controls.SetPlaying(false);  // in a menu the fire button's place is just screen
+  const Vec2 fire = Button("MouseLeft").center;
+  controls.FingerDown(2, fire, input);
+  controls.FingerUp(2, fire, input);
+  Frame();
+  EXPECT_TRUE(input.clicked());
+  EXPECT_FALSE(controls.IsPressed("MouseLeft"));
+}
+
+TEST_F(TouchControlsTest, ReleaseAllLetsGoWithoutClicking) {
+  controls.SetPlaying(false);
+  controls.FingerDown(1, {500, 500}, input);
+  Frame();
+  controls.SetPlaying(true);
+  controls.FingerDown(2, Button("R").center, input);
+  controls.FingerDown(3, controls.layout().stickCenter, input);
+  controls.FingerMove(3, controls.layout().stickCenter + Vec2{0, -80}, input);
+  Frame();
+  EXPECT_TRUE(input.GetKey("R"));
+  controls.ReleaseAll(input);
+  Frame();
+  EXPECT_FALSE(input.GetKey("R"));
+  EXPECT_FALSE(input.GetMouseButton(0));
+  EXPECT_FALSE(input.clicked()) << "losing focus must not press what was under a finger";
+  EXPECT_EQ(controls.stickMove(), Vec2(0, 0));
+  controls.FingerUp(1, {500, 500}, input);  // a lift after the release changes nothing
+  Frame();
+  EXPECT_FALSE(input.clicked());
+}
+
+}  // namespace
+}  // namespace app
