@@ -8,6 +8,9 @@ engine::Ref<Music> Music::Instance;
 
 void Music::OnCreate() {
   if (Instance && Instance.get() != this) {
+    // Gone at once, not only at the end of the frame: the copy's own audio source must not
+    // start a second track before the removal.
+    gameObject().SetActive(false);
     engine().Destroy(gameObject());
     return;
   }

@@ -31,12 +31,12 @@ void AddFrontEndAds(engine::Scene& scene, bool with_facade) {
 void AddMusic(engine::Scene& scene) {
   const MusicContent c = ReadMusicContent();
   auto& object = scene.CreateObject("Music");
+  object.AddComponent<Music>();  // first: a copy removes itself before its source plays
   auto& source = object.AddComponent<engine::AudioSource>();
   source.clip = c.Clip;
   source.volume = c.Volume;
   source.loop = true;
   source.playOnEnable = true;
-  object.AddComponent<Music>();
 }
 
 soudddss& AddSoundToggle(engine::Scene& scene, engine::GameObject* parent, engine::Rect rect) {
