@@ -55,7 +55,13 @@ void FirstPersonPlayer::SetBulletTime(bool on) {
 }
 
 void FirstPersonPlayer::PauseGame() {
-  if (paused) return;
+  if (paused) {
+    // Paused with the menu put away (its restart and game-mode buttons leave game time
+    // stopped): show it again rather than lose the time scale to come back to.
+    menuDisplayed = true;
+    if (pauseMenu) pauseMenu->SetEnabled(true);
+    return;
+  }
   resumeTimeScale = engine().timeScale();
   engine().SetTimeScale(0);
   paused = true;

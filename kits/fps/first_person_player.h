@@ -42,9 +42,9 @@ class FirstPersonPlayer : public engine::Component {
 
   // Sounds of the player that are not footsteps or weapons.
   engine::Ref<engine::AudioSource> otherfx;
-  std::string painClip = "fps_pain";
-  std::string deathClip = "fps_death";
-  std::string drownClip = "fps_drown";
+  std::string painClip = "hit";
+  std::string deathClip = "death";
+  std::string drownClip = "drown_death";
 
   void OnUpdate() override;
 

@@ -16,7 +16,7 @@ class NpcDamage : public engine::Component {
   float fallSeconds = 0.6f;
   float removeBodyDelay = 4.f;  // after the fall
   engine::Ref<engine::AudioSource> audioSource;
-  std::string hurtClip = "npc_hurt";
+  std::string hurtClip = "hit";
 
   // The damage step: takes hit points, and starts the death routine when none are left.
   void ApplyDamage(float damage);

@@ -25,7 +25,7 @@ class NpcHostile : public engine::Component {
   float attackDamage = 8.f;
   float attackInterval = 1.f;
   float gravity = 20.f;
-  std::string attackClip = "npc_attack";
+  std::string attackClip = "scream";
 
   void OnCreate() override;
   void OnUpdate() override;

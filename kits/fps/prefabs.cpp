@@ -55,7 +55,7 @@ WeaponSpec PistolSpec() {
   s.reserve = 48;
   s.maxAmmo = 96;
   s.reloadTime = 1.1f;
-  s.fireClip = "pistol_shot";
+  s.fireClip = "shot_pistol";
   s.color = {0.2f, 0.2f, 0.22f, 1};
   return s;
 }
@@ -72,7 +72,7 @@ WeaponSpec RifleSpec() {
   s.reserve = 120;
   s.maxAmmo = 240;
   s.reloadTime = 1.8f;
-  s.fireClip = "rifle_shot";
+  s.fireClip = "shot_rifle";
   s.color = {0.28f, 0.3f, 0.22f, 1};
   return s;
 }

@@ -34,9 +34,9 @@ class WeaponUnit : public engine::Component {
   // Where the projectiles' tracers start (the muzzle); the weapon's own object when empty.
   engine::Ref<engine::GameObject> muzzle;
   engine::Ref<engine::AudioSource> audioSource;
-  std::string fireClip = "pistol_shot";
+  std::string fireClip = "shot_pistol";
   std::string reloadClip = "reload";
-  std::string emptyClip = "dry_fire";
+  std::string emptyClip = "click";
 
   void OnDisable() override;
 

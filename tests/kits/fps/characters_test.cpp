@@ -96,7 +96,7 @@ TEST_F(PlayerDeathTest, DeathRoutineRunsTheHookThenBulletTimeOffThenTheClipThenS
     ++calls;
     // Nothing of the kit's own steps has happened yet.
     EXPECT_TRUE(vitals.bulletTimeActive);
-    EXPECT_EQ(DeathClips("fps_death"), 0);
+    EXPECT_EQ(DeathClips("death"), 0);
     EXPECT_NE(movement.inputY, 0);
     EXPECT_FALSE(movement.cancelSprint);
   };
@@ -105,11 +105,11 @@ TEST_F(PlayerDeathTest, DeathRoutineRunsTheHookThenBulletTimeOffThenTheClipThenS
   EXPECT_TRUE(vitals.dead());
   EXPECT_FALSE(vitals.bulletTimeActive);
   EXPECT_EQ(eng.timeScale(), 1.f);
-  ASSERT_EQ(DeathClips("fps_death"), 1);
-  EXPECT_EQ(eng.audio().history().back().clip, "fps_death");
+  ASSERT_EQ(DeathClips("death"), 1);
+  EXPECT_EQ(eng.audio().history().back().clip, "death");
   EXPECT_EQ(eng.audio().history().back().volume, 1.f);
   EXPECT_EQ(eng.audio().history().back().source, "PlayerFX");
-  EXPECT_EQ(vitals.otherfx->clip, "fps_death");
+  EXPECT_EQ(vitals.otherfx->clip, "death");
   EXPECT_EQ(movement.inputX, 0);
   EXPECT_EQ(movement.inputY, 0);
   EXPECT_TRUE(movement.cancelSprint);
@@ -119,7 +119,7 @@ TEST_F(PlayerDeathTest, DeathRoutineRunsTheHookThenBulletTimeOffThenTheClipThenS
   const Vec3 at = player.transform().position();
   RunFor(1.f);
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(DeathClips("fps_death"), 1);
+  EXPECT_EQ(DeathClips("death"), 1);
   EXPECT_NEAR(glm::length(player.transform().position() - at), 0.f, 1e-3f);
 }
 
@@ -127,8 +127,8 @@ TEST_F(PlayerDeathTest, DrowningDeathPlaysTheDrowningClip) {
   movement.waterLevel = 10;
   Frame();
   vitals.ApplyDamage(200);
-  EXPECT_EQ(DeathClips("fps_drown"), 1);
-  EXPECT_EQ(DeathClips("fps_death"), 0);
+  EXPECT_EQ(DeathClips("drown_death"), 1);
+  EXPECT_EQ(DeathClips("death"), 0);
 }
 
 TEST_F(PlayerDeathTest, HitPointsAtOneOrAboveAndInvulnerabilityKeepThePlayerAlive) {
