@@ -80,14 +80,45 @@ void PhysicsWorld::Impl::Unregister(Collider::Body& b) {
   if (it != bodies.end()) bodies.erase(it);
 }
 
+namespace {
+
+// Queries sync every body, so the common case (nothing moved) compares the local transforms of
+// the object and its ancestors with the ones the body was placed with, and stops there.
+bool ChainUnchanged(const std::vector<Collider::Body::Link>& chain, const GameObject& object) {
+  size_t i = 0;
+  for (const GameObject* g = &object; g; g = g->parent(), ++i) {
+    if (i >= chain.size()) return false;
+    const Collider::Body::Link& l = chain[i];
+    const Transform& t = g->transform();
+    if (l.object != g || l.position != t.localPosition || l.rotation != t.localRotation ||
+        l.scale != t.localScale)
+      return false;
+  }
+  return i == chain.size();
+}
+
+void RecordChain(std::vector<Collider::Body::Link>& chain, const GameObject& object) {
+  chain.clear();
+  for (const GameObject* g = &object; g; g = g->parent()) {
+    const Transform& t = g->transform();
+    chain.push_back({g, t.localPosition, t.localRotation, t.localScale});
+  }
+}
+
+}  // namespace
+
 bool PhysicsWorld::Impl::SyncBody(Collider::Body& b) {
-  Collider* c = b.owner.get();
-  if (!c) return false;
-  b.collider = c;
-  const Transform& t = c->transform();
-  const glm::mat4 m = t.LocalToWorld();
+  // The collider leaves the world when disabled or destroyed; this only guards against one
+  // that vanished without its lifecycle calls.
+  if (!b.collider || b.owner.weak().expired() || b.collider->IsDestroyed()) return false;
+  Collider* c = b.collider;
   const ShapeParams params{c->shape, c->center, c->size, c->radius, c->height};
   const bool placed = b.shape != nullptr;
+  if (placed && params == b.params && ChainUnchanged(b.chain, c->gameObject())) return true;
+  RecordChain(b.chain, c->gameObject());
+
+  const Transform& t = c->transform();
+  const glm::mat4 m = t.LocalToWorld();
   if (placed && m == b.pose && params == b.params) return true;
 
   const Vec3 origin = Vec3(m * glm::vec4(params.center, 1.f));

@@ -62,6 +62,14 @@ struct Collider::Body {
   std::unique_ptr<btConvexShape> shape;
   std::unique_ptr<btCollisionObject> object;
   glm::mat4 pose{1.f};  // the object's local-to-world matrix the body was placed with
+  // The local transforms of the object and its ancestors (object first) at that time.
+  struct Link {
+    const GameObject* object;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  std::vector<Link> chain;
   ShapeParams params;
   ShapeDims dims;
   bool moved = false;      // the pose changed since the body joined the world
