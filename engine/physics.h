@@ -55,7 +55,7 @@ class Collider : public Component {
 // A component that also inherits this hears when a solid collider leaves a trigger volume of its
 // object (or when its object's collider leaves a trigger), in the physics phase. A pair that ends
 // because one side was disabled or deactivated reports the exit too, so counts of entered volumes
-// stay balanced; a side that was destroyed is not reported.
+// stay balanced; a pair that ends because either collider was destroyed reports nothing.
 class TriggerExitListener {
  public:
   virtual ~TriggerExitListener() = default;
@@ -75,9 +75,10 @@ struct RaycastHit {
 //
 // The object's position is the character's feet: the capsule stands upright (whatever the
 // object's rotation) with its centre `height` / 2 above the position, and keeps a gap of
-// `skinWidth` to what it touches. Other colliders on the same object never block it, nor do
-// triggers or layers outside `collisionMask`. The caller applies gravity: Move() only goes where
-// it is told, sliding along what it meets.
+// `skinWidth` to what it touches. Colliders on the same object or its descendants never block
+// it, nor do triggers or layers outside `collisionMask`. The caller applies gravity: Move() only
+// goes where it is told, sliding along what it meets. Walking into something no higher than
+// `stepOffset` steps onto it.
 class CharacterController : public Component {
  public:
   float radius = 0.4f;
@@ -113,14 +114,18 @@ class PhysicsWorld {
   ~PhysicsWorld();
 
   // The nearest hit along the ray within max_distance, over colliders whose object's layer is in
-  // layer_mask; triggers are skipped unless hit_triggers.
+  // layer_mask; triggers are skipped unless hit_triggers. The direction need not be unit length.
+  // A collider that contains the origin is not hit (a camera inside the player's own capsule
+  // sees past it). Rays reach at most 1e5 units; a zero direction or range hits nothing.
   bool Raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit* hit,
                uint32_t layer_mask = kAllLayers, bool hit_triggers = false);
+  // Colliders that overlap or touch the sphere, each once, in the order they joined the world.
   std::vector<Collider*> OverlapSphere(const Vec3& center, float radius,
                                        uint32_t layer_mask = kAllLayers, bool hit_triggers = false);
 
   // The physics phase of a frame: brings the shapes up to their objects' transforms and sends
-  // OnTriggerEnter for every collider that entered a trigger since the last step.
+  // OnTriggerEnter for every collider that entered a trigger since the last step (exits first,
+  // to TriggerExitListener components).
   void Step(float delta_seconds);
 
   // Brings every shape up to its object's transform now. Queries and Step do this themselves,

@@ -1,6 +1,7 @@
-// The character capsule: collide-and-slide with swept capsules, in three passes (up by the
-// step offset, sideways, down again) as character controllers usually do it, with a push out of
-// anything the capsule overlaps before and after.
+// The character capsule: collide-and-slide with swept capsules in three passes (up, sideways,
+// down again), as character controllers usually do it, tried once more lifted by the step offset
+// when a wall stops the plain move, with a push out of anything the capsule overlaps before and
+// after.
 #include <algorithm>
 #include <cmath>
 
