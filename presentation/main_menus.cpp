@@ -24,7 +24,7 @@ int MainMenus::RoundToNearestEven(float value) {
   return static_cast<int>(std::fmod(lower, 2.0) == 0 ? lower : lower + 1);
 }
 
-void MainMenus::OnStart() {
+void MainMenus::FindPlayer() {
   // The player is the one the main camera's rig names; a player set by the scene is the
   // fallback when there is no such camera.
   if (engine::Camera* cam = engine::Camera::Main())
@@ -32,8 +32,19 @@ void MainMenus::OnStart() {
       if (rig->playerObj)
         if (auto* player = rig->playerObj->GetComponent<fps::FirstPersonPlayer>())
           FirstPersonPlayerComponent = player;
-  if (FirstPersonPlayerComponent && !FirstPersonPlayerComponent->pauseMenu)
-    FirstPersonPlayerComponent->pauseMenu = this;
+}
+
+void MainMenus::OnEnable() {
+  // Characters can be switched after the set-up: the menu drives the one in control now.
+  if (set_up_) FindPlayer();
+}
+
+void MainMenus::OnStart() {
+  FindPlayer();
+  // Every character's pause shows this menu, also those not yet switched on.
+  for (const auto& object : scene().objects())
+    for (auto* player : object->GetComponents<fps::FirstPersonPlayer>())
+      if (!player->pauseMenu) player->pauseMenu = this;
 
   aSource = &gameObject().AddComponentWith<engine::AudioSource>([](engine::AudioSource& a) {
     a.spatialBlend = 0;
@@ -58,6 +69,7 @@ void MainMenus::OnStart() {
     npcGoupsNull = true;
   }
 
+  set_up_ = true;
   SetEnabled(false);
 }
 

@@ -73,6 +73,7 @@ class MainMenus : public engine::Component {
 
   // Set-up, when the component first becomes active.
   void OnStart() override;
+  void OnEnable() override;
   // The resume step.
   void OnUpdate() override;
   // Styles, sizes, layout and buttons.
@@ -82,6 +83,7 @@ class MainMenus : public engine::Component {
   static int RoundToNearestEven(float value);
 
  private:
+  void FindPlayer();
   void PlayButtonFx(const std::string& clip, float vol);
   void ClickSound() { PlayButtonFx(buttonClickFx, buttonFxVol); }
   void Beep() { PlayButtonFx(beepClickFx, beepFxVol); }
@@ -97,4 +99,6 @@ class MainMenus : public engine::Component {
   void SetTextColor(engine::GuiStyle& style, engine::Color color);
   void SetTextColors(engine::GuiStyle& style, engine::Color normal, engine::Color hover,
                      engine::Color pressed);
+
+  bool set_up_ = false;
 };

@@ -350,4 +350,23 @@ TEST_F(MainMenusTest, RestartMapHidesTheMenuAtOnce) {
   EXPECT_EQ(LastSound().clip, menu->buttonClickFx);
 }
 
+TEST_F(MainMenusTest, PlayerSwitchedOnAfterTheSetUpStillPausesIntoTheMenu) {
+  eng->RegisterScene("Late", [this](engine::Scene& s) {
+    menu = &presentation::BuildMainMenus(s);
+    player = &fps::BuildPlayer(s);
+    player->SetActive(false);  // the mission switches the chosen character on later
+  });
+  eng->StartScene("Late");
+  Frame();
+  EXPECT_FALSE(menu->FirstPersonPlayerComponent);
+  player->SetActive(true);
+  vitals = player->GetComponent<fps::FirstPersonPlayer>();
+  Frame();
+  Show();
+  EXPECT_TRUE(menu->enabled());
+  EXPECT_EQ(menu->FirstPersonPlayerComponent.get(), vitals);
+  Press("Invulnerable");
+  EXPECT_TRUE(vitals->invulnerable);
+}
+
 }  // namespace
