@@ -136,14 +136,14 @@ void GlRenderer::DrawWorld(Engine& engine) {
 
   const Environment& env = engine.environment();
   const SunLight sun = SunFromHour(env.hourOfDay);
-  // The environment's colours are those of full day; the hour dims them, and a low sun warms
-  // the horizon.
+  // Authors pick sky and fog colours for a mood, so the hour only tempers them; a low sun
+  // warms the horizon.
+  const float sky_dim = 0.4f + 0.6f * sun.daylight;
   const float warm = (1.f - glm::smoothstep(0.f, 0.3f, std::abs(sun.elevation))) *
                      glm::smoothstep(-0.15f, 0.05f, sun.elevation);
   const Vec3 horizon =
-      glm::mix(Rgb(env.skyHorizon), Vec3{1.f, 0.58f, 0.38f}, warm * 0.55f) * sun.daylight;
-  const Vec3 fog =
-      glm::mix(Rgb(env.fogColor), Vec3{0.9f, 0.6f, 0.45f}, warm * 0.35f) * sun.daylight;
+      glm::mix(Rgb(env.skyHorizon), Vec3{1.f, 0.58f, 0.38f}, warm * 0.55f) * sky_dim;
+  const Vec3 fog = glm::mix(Rgb(env.fogColor), Vec3{0.9f, 0.6f, 0.45f}, warm * 0.35f) * sky_dim;
   const Vec3 sun_color = Rgb(sun.color);
 
   glClearColor(fog.x, fog.y, fog.z, 1);
@@ -154,7 +154,7 @@ void GlRenderer::DrawWorld(Engine& engine) {
   glDisable(GL_BLEND);
   sky_program_.Use();
   sky_program_.Set("uInvViewProj", glm::inverse(view_proj));
-  sky_program_.Set("uSkyTop", Rgb(env.skyTop) * sun.daylight);
+  sky_program_.Set("uSkyTop", Rgb(env.skyTop) * sky_dim);
   sky_program_.Set("uSkyHorizon", horizon);
   sky_program_.Set("uFogColor", fog);
   sky_program_.Set("uSunDir", sun.sunDirection);
@@ -195,7 +195,7 @@ void GlRenderer::DrawWorld(Engine& engine) {
   mesh_program_.Set("uViewProj", view_proj);
   mesh_program_.Set("uSunDir", sun.direction);
   mesh_program_.Set("uSunColor", sun_color);
-  mesh_program_.Set("uAmbient", Rgb(env.ambient) * sun.daylight);
+  mesh_program_.Set("uAmbient", Rgb(env.ambient) * sky_dim);
   mesh_program_.Set("uFogColor", fog);
   mesh_program_.Set("uFogDensity", std::max(env.fogDensity, 0.f));
   mesh_program_.Set("uEye", params.position);

@@ -39,13 +39,17 @@ bool LoadFontFile(const std::string& path, std::vector<unsigned char>* data, std
 }
 
 ImGuiLayer::~ImGuiLayer() {
+  if (!context_) return;
+  ImGui::SetCurrentContext(context_);
   if (backend_) ImGui_ImplOpenGL3_Shutdown();
-  if (context_) ImGui::DestroyContext(context_);
+  ImGui::DestroyContext(context_);
 }
 
 bool ImGuiLayer::Init(GlslDialect dialect, const std::string& font_path, std::string* error) {
   IMGUI_CHECKVERSION();
   context_ = ImGui::CreateContext();
+  // Another layer's context may be current (ImGui keeps it so); this layer works in its own.
+  ImGui::SetCurrentContext(context_);
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // nothing of ImGui's own state is kept between runs
   io.LogFilename = nullptr;
@@ -76,6 +80,7 @@ bool ImGuiLayer::Init(GlslDialect dialect, const std::string& font_path, std::st
 }
 
 void ImGuiLayer::BeginFrame(int width, int height, float delta_seconds) {
+  ImGui::SetCurrentContext(context_);
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize =
       ImVec2(static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));

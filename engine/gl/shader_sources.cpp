@@ -78,7 +78,9 @@ void main() {
     vec3 n = normalize(vNormal);
     float diffuse = max(dot(n, uSunDir), 0.0);
     float sky = 0.65 + 0.35 * n.y;  // more ambient from the sky than from the ground
-    lit = base * (uAmbient * sky + uSunColor * diffuse);
+    // A faint light from the eye keeps the side facing the player from going black at night.
+    float fill = 0.12 * max(dot(n, normalize(uEye - vWorldPos)), 0.0);
+    lit = base * (uAmbient * sky + uSunColor * diffuse + vec3(fill));
   }
   float d = length(vWorldPos - uEye) * uFogDensity * fogScale;
   float fog = clamp(exp(-d * d), 0.0, 1.0);

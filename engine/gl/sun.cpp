@@ -36,7 +36,9 @@ SunLight SunFromHour(float hour_of_day) {
 
   SunLight light;
   light.elevation = elevation;
-  light.daylight = 0.12f + 0.88f * Smooth(-0.2f, 0.25f, elevation);
+  // Nights stay playable: the floor keeps a moonlit world readable, and twilight lasts well past
+  // sunset.
+  light.daylight = 0.3f + 0.7f * Smooth(-0.4f, 0.25f, elevation);
   // The moon stands opposite the sun and gives a faint, cold light. Through dawn and dusk the
   // light swings over from one to the other across the sky (not through the ground), so shading
   // never jumps: mornings swing forward along the sun's path, evenings back.
@@ -45,7 +47,7 @@ SunLight SunFromHour(float hour_of_day) {
   light.direction = glm::normalize(Vec3{std::cos(light_angle), std::sin(light_angle), -0.35f});
   light.sunDirection = glm::normalize(Vec3{std::cos(angle), elevation, -0.35f});
   light.moonDirection = glm::normalize(Vec3{-std::cos(angle), -elevation, -0.35f});
-  const Vec3 c = sun_color * day + moon * 0.35f * (1 - day);
+  const Vec3 c = sun_color * day + moon * 0.45f * (1 - day);
   light.color = {c.x, c.y, c.z, 1};
   light.sunGlow = day;
   return light;

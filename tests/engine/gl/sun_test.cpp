@@ -21,9 +21,10 @@ TEST(SunTest, NoonIsHighAndBright) {
 TEST(SunTest, MidnightIsDarkAndCold) {
   const SunLight s = SunFromHour(0);
   EXPECT_LT(s.elevation, -0.9f);
-  EXPECT_LT(Brightness(s.color), 0.2f);
+  EXPECT_LT(Brightness(s.color), 0.25f);
   EXPECT_GT(s.color.b, s.color.r);
-  EXPECT_LT(s.daylight, 0.2f);
+  EXPECT_LT(s.daylight, 0.35f);
+  EXPECT_GT(s.daylight, 0.f) << "nights stay playable";
   EXPECT_GT(s.direction.y, 0.f) << "the night light still comes from above";
 }
 
