@@ -1,9 +1,75 @@
+// The gameplay scene: every level of the game in one scene, built from content/gameplay.json,
+// content/levels/ and content/characters.json. The mission controller switches the level being
+// played on and destroys the others when the scene starts.
+#include "ads/ad_config.h"
+#include "ads/ad_scene_objects.h"
+#include "engine/audio.h"
+#include "engine/scene.h"
+#include "game/content_path.h"
+#include "game/frontend_characters.h"
+#include "game/gameplay_characters.h"
+#include "game/gameplay_content.h"
+#include "game/gameplay_hud.h"
+#include "game/level_content.h"
+#include "game/level_world.h"
 #include "game/scene_builders.h"
+#include "mission/game_controller.h"
+#include "session/game_manager.h"
 
 namespace game {
 
+namespace {
+
+SFX_Objects BuildSounds(engine::Scene& scene, const GameplayContent& content) {
+  SFX_Objects sfx;
+  engine::GameObject& root = scene.CreateObject("SFXController");
+  engine::GameObject& music = scene.CreateObject("BGMusicLoops[0]", &root);
+  music.AddComponentWith<engine::AudioSource>([&](engine::AudioSource& a) {
+    a.clip = content.Music;
+    a.loop = true;
+    a.playOnEnable = !content.Music.empty();
+    a.volume = 0.6f;
+  });
+  sfx.BGMusicLoops.emplace_back(music);
+
+  engine::GameObject& countdown = scene.CreateObject("CountDown", &root);
+  countdown.AddComponentWith<engine::AudioSource>([&](engine::AudioSource& a) {
+    a.clip = content.CountDown;
+    a.loop = true;
+    a.playOnEnable = !content.CountDown.empty();
+  });
+  countdown.SetActive(false);
+  sfx.CountDown = &countdown;
+  sfx.LevelCompleteSFX = content.LevelCompleteSFX;
+  sfx.LevelFailedSFX = content.LevelFailedSFX;
+  return sfx;
+}
+
+}  // namespace
+
 void BuildGamePlayScene(engine::Scene& scene) {
-  BuildPlaceholderScene(scene);
+  const GameplayContent content = LoadGameplayContent();
+  AddAdController(scene, LoadAdConfig(ContentDir()));
+
+  engine::GameObject& root = scene.CreateObject("GameController");
+  root.tag = std::string(GameManager::ControllerTag);
+  GameController& controller = root.AddComponent<GameController>();
+  controller.PreviousScene = content.PreviousScene;
+  controller.NextScene = content.NextScene;
+  controller.PlayableLevels = content.PlayableLevels;
+  controller.ReasonBased = content.ReasonBased;
+  for (const GameOverContent& state : content.States)
+    controller.States.push_back({state.Icon, state.Reason});
+  controller.GameWinDelay = content.GameWinDelay;
+  controller.GameLooseDelay = content.GameLooseDelay;
+  controller.SFX_Elements = BuildSounds(scene, content);
+
+  for (int n = 1; n <= content.PlayableLevels; ++n)
+    controller.Levels.push_back(BuildLevelWorld(scene, n - 1, LoadLevelContent(n)));
+
+  controller.Players = BuildCharacters(scene, ReadCharacters());
+  KillCounterTexts kills;
+  controller.Game_Elements = BuildGameplayHud(scene, controller, content, &kills);
 }
 
 }  // namespace game

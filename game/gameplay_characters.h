@@ -1,0 +1,22 @@
+#pragma once
+// The playable characters of the gameplay scene: one first-person player per character of the
+// roster (content/characters.json), all switched off until the mission controller switches the
+// controlled one on, each with its on-screen control panel.
+//
+//   Players[i].PlayerObject     the kit's player, in the character's colours
+//   Players[i].PlayerControls   canvas group of the character's controls (its name badge)
+#include <vector>
+
+#include "game/frontend_characters.h"
+#include "mission/level_records.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+std::vector<Player_Attributes> BuildCharacters(engine::Scene& scene,
+                                               const std::vector<CharacterContent>& roster);
+
+}  // namespace game

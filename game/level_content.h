@@ -1,0 +1,127 @@
+#pragma once
+// One level as its content file describes it (content/levels/levelN.json), before the gameplay
+// scene builder turns it into scene objects and mission records.
+//
+//   {
+//     "Name": "The Clearing",
+//     "World": [                                   static shapes of the level's world
+//       {"Kind": "Ground", "Size": [90, 0.5, 90]},
+//       {"Kind": "Rock", "Position": [6, 0, 12], "Size": [2, 1.5, 2], "Yaw": 30},
+//       {"Kind": "Hut", "Name": "Hut", "Position": [-8, 0, 20]},
+//       {"Kind": "Crate", "Name": "SupplyCrate"}   named pieces can be Items
+//     ],
+//     "PrimaryPlayer": {"PlayerIndex": 0, "SpawnPoint": {"Position": [0, 0, 0], "Yaw": 0}},
+//     "EnableSecondarySpawns": true,
+//     "SecondaryPlayers": [{"PlayerIndex": 1, "SpawnPoint": {"Position": [3, 0, -2]}}],
+//     "Items": [{"Item": "SupplyCrate", "SpawnPoint": {"Position": [2, 0, 4]}}],
+//     "FinishPoints": [{"Name": "Camp", "Position": [0, 0, 30], "Size": [4, 3, 4]}],
+//     "Objectives": [{"FinishPoint": "Camp", "Instruction": "Reach the camp."},
+//                    {"Instruction": "Read the ranger's notes."}],
+//     "Tutorial": ["First message", "Second message", "Third message"],
+//     "Creatures": [{"Position": [10, 0, 40], "Yaw": 180, "Kind": "Cannibal"}],
+//     "isTimeBased": true, "Minutes": 2, "Seconds": 10,
+//     "GiveReward": true,
+//     "RewardLevels": [{"MinTime": 1, "MaxTime": 33,
+//                       "RewardInfo": [{"RewardType": "Coins", "RewardAmount": 50}]}]
+//   }
+//
+// Positions are where a thing stands (the foot of a shape, the feet of a character; for the
+// ground, its top), in metres; "Yaw" is degrees, positive turning right. Every member may be
+// left out. A file with an unknown member, a wrong type, a value out of range or a name that
+// refers to nothing is refused as a whole: one error line "Content levels/levelN.json: MEMBER:
+// REASON", and the level is built without configuration (no world, no objectives), which the
+// mission controller reports as the level starts.
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "session/reward_types.h"
+
+namespace game {
+
+enum class WorldKind { Ground, Wall, Rock, Tree, Hut, Crate, Log, Fire };
+const std::vector<std::string>& WorldKindNames();
+
+struct WorldPiece {
+  WorldKind Kind = WorldKind::Rock;
+  std::string Name;  // optional; an Item names its piece by it
+  engine::Vec3 Position{0, 0, 0};
+  engine::Vec3 Size{0, 0, 0};  // 0: the kind's own size
+  float Yaw = 0;
+  bool HasColor = false;
+  engine::Color Color;
+};
+
+struct SpawnContent {
+  engine::Vec3 Position{0, 0, 0};
+  float Yaw = 0;
+};
+
+struct PlayerSpawnContent {
+  int PlayerIndex = 0;
+  SpawnContent SpawnPoint;
+};
+
+struct ItemContent {
+  std::string Item;  // the Name of a World piece
+  SpawnContent SpawnPoint;
+};
+
+struct FinishPointContent {
+  std::string Name;
+  engine::Vec3 Position{0, 0, 0};
+  engine::Vec3 Size{4, 3, 4};  // the trigger volume, standing on Position
+};
+
+struct ObjectiveContent {
+  std::string FinishPoint;  // the Name of a FinishPoints entry, or empty
+  std::string Instruction;
+};
+
+// Where a creature of the level starts, and what it is. Creatures of a level that is not
+// played are never built.
+enum class CreatureKind { Cannibal, Brute, Runner };
+const std::vector<std::string>& CreatureKindNames();
+
+struct CreatureSpawn {
+  engine::Vec3 Position{0, 0, 0};
+  float Yaw = 0;
+  CreatureKind Kind = CreatureKind::Cannibal;
+};
+
+struct RewardInfoContent {
+  RewardTypes RewardType = RewardTypes::Coins;
+  int RewardAmount = 0;
+};
+
+struct RewardBracketContent {
+  int MinTime = 1;
+  int MaxTime = 100;
+  std::vector<RewardInfoContent> RewardInfo;
+};
+
+struct LevelContent {
+  std::string Name;
+  std::vector<WorldPiece> World;
+  PlayerSpawnContent PrimaryPlayer;
+  bool EnableSecondarySpawns = false;
+  std::vector<PlayerSpawnContent> SecondaryPlayers;
+  std::vector<ItemContent> Items;
+  std::vector<FinishPointContent> FinishPoints;
+  std::vector<ObjectiveContent> Objectives;
+  std::vector<std::string> Tutorial;  // the tutorial's messages, in order; empty: no tutorial
+  std::vector<CreatureSpawn> Creatures;
+  bool isTimeBased = false;
+  int Minutes = 0;
+  int Seconds = 0;
+  bool GiveReward = false;
+  std::vector<RewardBracketContent> RewardLevels;
+};
+
+// "levels/level3.json" for level 3.
+std::string LevelFileName(int level);
+// The level's content, or nothing after the error line (`ok` tells which).
+LevelContent LoadLevelContent(int level, bool* ok = nullptr);
+LevelContent LoadLevelContentFile(const std::string& relative_path, bool* ok = nullptr);
+
+}  // namespace game

@@ -1,0 +1,326 @@
+#include "game/level_world.h"
+
+#include <map>
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
+#include "kits/fps/prefabs.h"
+#include "mission/finish_point.h"
+#include "mission/game_tutorial.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::MeshRenderer;
+using engine::Scene;
+using engine::Vec3;
+
+// The wild's colours.
+constexpr Color kGrass{0.26f, 0.36f, 0.18f, 1};
+constexpr Color kStone{0.45f, 0.44f, 0.42f, 1};
+constexpr Color kBark{0.33f, 0.22f, 0.13f, 1};
+constexpr Color kLeaves{0.15f, 0.33f, 0.14f, 1};
+constexpr Color kThatch{0.55f, 0.44f, 0.24f, 1};
+constexpr Color kTimber{0.42f, 0.29f, 0.17f, 1};
+constexpr Color kWood{0.5f, 0.35f, 0.2f, 1};
+constexpr Color kFlame{1.f, 0.55f, 0.12f, 1};
+constexpr Color kMarker{1.f, 0.78f, 0.2f, 0.55f};
+
+// UI orders of the tutorial: above the HUD, below the result dialogs.
+constexpr int kTutorialOrder = 60;
+
+Vec3 DefaultSize(WorldKind kind) {
+  switch (kind) {
+    case WorldKind::Ground:
+      return {120, 0.5f, 120};
+    case WorldKind::Wall:
+      return {10, 3, 0.6f};
+    case WorldKind::Rock:
+      return {2, 1.4f, 2};
+    case WorldKind::Tree:
+      return {3, 7, 3};
+    case WorldKind::Hut:
+      return {4, 3.5f, 4};
+    case WorldKind::Crate:
+      return {1, 1, 1};
+    case WorldKind::Log:
+      return {3, 0.5f, 0.5f};
+    case WorldKind::Fire:
+      return {1, 0.8f, 1};
+  }
+  return {1, 1, 1};
+}
+
+Vec3 SizeOf(const WorldPiece& piece) {
+  const Vec3 d = DefaultSize(piece.Kind);
+  return {piece.Size.x > 0 ? piece.Size.x : d.x, piece.Size.y > 0 ? piece.Size.y : d.y,
+          piece.Size.z > 0 ? piece.Size.z : d.z};
+}
+
+MeshRenderer& Mesh(GameObject& o, MeshRenderer::Shape shape, Vec3 size, Vec3 offset, Color color,
+                   bool emissive = false) {
+  return o.AddComponentWith<MeshRenderer>([&](MeshRenderer& r) {
+    r.shape = shape;
+    r.size = size;
+    r.offset = offset;
+    r.color = color;
+    r.emissive = emissive;
+  });
+}
+
+GameObject& Part(Scene& scene, GameObject& parent, const std::string& name, Vec3 at) {
+  GameObject& o = scene.CreateObject(name, &parent);
+  o.transform().localPosition = at;
+  return o;
+}
+
+void Solid(GameObject& o, Vec3 size, Vec3 center) {
+  o.AddComponentWith<engine::Collider>([&](engine::Collider& c) {
+    c.shape = engine::Collider::Shape::Box;
+    c.size = size;
+    c.center = center;
+  });
+}
+
+void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
+  const std::string name =
+      piece.Name.empty() ? WorldKindNames()[static_cast<int>(piece.Kind)] : piece.Name;
+  GameObject& o = scene.CreateObject(name, &world);
+  o.transform().localPosition = piece.Position;
+  o.transform().localRotation = engine::FromEuler(0, piece.Yaw);
+  const Vec3 s = SizeOf(piece);
+  auto tint = [&](Color c) { return piece.HasColor ? piece.Color : c; };
+  using Shape = MeshRenderer::Shape;
+  switch (piece.Kind) {
+    case WorldKind::Ground:
+      // Position is the top of the ground.
+      Mesh(o, Shape::Box, s, {0, -s.y / 2, 0}, tint(kGrass));
+      Solid(o, s, {0, -s.y / 2, 0});
+      break;
+    case WorldKind::Wall:
+    case WorldKind::Crate:
+      Mesh(o, Shape::Box, s, {0, s.y / 2, 0}, tint(piece.Kind == WorldKind::Wall ? kStone : kWood));
+      Solid(o, s, {0, s.y / 2, 0});
+      break;
+    case WorldKind::Rock:
+      Mesh(o, Shape::Sphere, s, {0, s.y / 2, 0}, tint(kStone));
+      Solid(o, {s.x * 0.8f, s.y, s.z * 0.8f}, {0, s.y / 2, 0});
+      break;
+    case WorldKind::Tree: {
+      const Vec3 trunk{s.x * 0.12f, s.y * 0.45f, s.z * 0.12f};
+      Mesh(o, Shape::Cylinder, trunk, {0, trunk.y / 2, 0}, kBark);
+      Mesh(Part(scene, o, name + "Crown", {0, 0, 0}), Shape::Cone, {s.x, s.y * 0.7f, s.z},
+           {0, s.y * 0.65f, 0}, tint(kLeaves));
+      Solid(o, {s.x * 0.15f, s.y, s.z * 0.15f}, {0, s.y / 2, 0});
+      break;
+    }
+    case WorldKind::Hut: {
+      const float wall = s.y * 0.62f;
+      Mesh(o, Shape::Box, {s.x, wall, s.z}, {0, wall / 2, 0}, tint(kTimber));
+      Mesh(Part(scene, o, name + "Roof", {0, 0, 0}), Shape::Cone,
+           {s.x * 1.35f, s.y - wall, s.z * 1.35f}, {0, wall + (s.y - wall) / 2, 0}, kThatch);
+      Mesh(Part(scene, o, name + "Door", {0, 0, 0}), Shape::Box, {s.x * 0.25f, wall * 0.7f, 0.05f},
+           {0, wall * 0.35f, -s.z / 2 - 0.03f}, {0.12f, 0.08f, 0.05f, 1});
+      Solid(o, {s.x, s.y, s.z}, {0, s.y / 2, 0});
+      break;
+    }
+    case WorldKind::Log: {
+      // A cylinder turned on its side: its length runs along X.
+      GameObject& body = Part(scene, o, name + "Body", {0, s.y / 2, 0});
+      body.transform().localRotation = engine::FromEuler(0, 0, 90);
+      Mesh(body, Shape::Cylinder, {s.y, s.x, s.z}, {0, 0, 0}, tint(kBark));
+      Solid(o, s, {0, s.y / 2, 0});
+      break;
+    }
+    case WorldKind::Fire:
+      // Embers to look at, not to bump into.
+      Mesh(o, Shape::Cone, {s.x * 0.6f, s.y, s.z * 0.6f}, {0, s.y / 2, 0}, tint(kFlame), true);
+      Mesh(Part(scene, o, name + "Stones", {0, 0, 0}), Shape::Cylinder, {s.x, 0.15f, s.z},
+           {0, 0.075f, 0}, kStone);
+      break;
+  }
+}
+
+GameObject& SpawnObject(Scene& scene, GameObject& world, const std::string& name,
+                        const SpawnContent& spawn) {
+  GameObject& o = scene.CreateObject(name, &world);
+  o.transform().localPosition = spawn.Position;
+  o.transform().localRotation = engine::FromEuler(0, spawn.Yaw);
+  return o;
+}
+
+GameObject& BuildFinishPoint(Scene& scene, GameObject& world, const FinishPointContent& point) {
+  GameObject& o = scene.CreateObject(point.Name, &world);
+  o.transform().localPosition = point.Position;
+  o.AddComponentWith<engine::Collider>([&](engine::Collider& c) {
+    c.shape = engine::Collider::Shape::Box;
+    c.size = point.Size;
+    c.center = {0, point.Size.y / 2, 0};
+    c.isTrigger = true;
+  });
+  o.AddComponent<FinishPoint>();
+  // A glowing ring on the ground and a beam that shows the way from afar.
+  GameObject& marker = Part(scene, o, point.Name + "Marker", {0, 0, 0});
+  Mesh(marker, MeshRenderer::Shape::Cylinder, {point.Size.x, 0.08f, point.Size.z}, {0, 0.04f, 0},
+       kMarker, true);
+  Mesh(Part(scene, marker, point.Name + "Beam", {0, 0, 0}), MeshRenderer::Shape::Cylinder,
+       {0.35f, 12, 0.35f}, {0, 6, 0}, kMarker, true);
+  o.SetActive(false);
+  return o;
+}
+
+fps::NpcSpec CreatureSpec(CreatureKind kind) {
+  fps::NpcSpec spec;
+  spec.name = CreatureKindNames()[static_cast<int>(kind)];
+  switch (kind) {
+    case CreatureKind::Cannibal:
+      break;
+    case CreatureKind::Brute:
+      spec.skin = {0.35f, 0.16f, 0.12f, 1};
+      spec.scale = 1.25f;
+      spec.hitPoints = 180;
+      spec.moveSpeed = 2.4f;
+      spec.attackDamage = 14;
+      break;
+    case CreatureKind::Runner:
+      spec.skin = {0.62f, 0.5f, 0.38f, 1};
+      spec.scale = 0.85f;
+      spec.hitPoints = 60;
+      spec.moveSpeed = 4.4f;
+      spec.attackDamage = 5;
+      break;
+  }
+  // Creatures come for the player once they notice them, not from across the map.
+  spec.detectRange = 30;
+  return spec;
+}
+
+engine::UiText& Text(Scene& scene, GameObject& parent, const std::string& name, engine::Rect rect,
+                     const std::string& text, float size, int order) {
+  auto& t = scene.CreateObject(name, &parent).AddComponent<engine::UiText>();
+  t.rect = rect;
+  t.text = text;
+  t.fontSize = size;
+  t.order = order;
+  return t;
+}
+
+void BuildTutorial(Scene& scene, GameObject& world, const std::vector<std::string>& messages) {
+  GameObject& root = scene.CreateObject("GameTutorial", &world);
+  GameObject& panel = scene.CreateObject("MsgPanel", &root);
+  auto& frame = panel.AddComponent<engine::UiPanel>();
+  frame.rect = {0.25f, 0.3f, 0.5f, 0.36f};
+  frame.color = {0.08f, 0.07f, 0.06f, 0.9f};
+  frame.order = kTutorialOrder;
+  panel.SetActive(false);
+
+  std::vector<engine::Ref<GameObject>> entries;
+  for (size_t k = 0; k < messages.size(); ++k) {
+    const std::string name = "Instruction[" + std::to_string(k) + "]";
+    GameObject& message = scene.CreateObject(name, &root);
+    Text(scene, message, name + ".Text", {0.28f, 0.33f, 0.44f, 0.2f}, messages[k], 0.035f,
+         kTutorialOrder + 1);
+    entries.emplace_back(message);
+    message.SetActive(false);
+  }
+  auto& tutorial = root.AddComponentWith<GameTutorial>([&](GameTutorial& t) {
+    t.Instruction = entries;
+    t.MsgPanel = &panel;
+  });
+  for (size_t k = 0; k < entries.size(); ++k) {
+    const int number = static_cast<int>(k) + 1;
+    GameObject& button_object =
+        scene.CreateObject("ShowInstruction(" + std::to_string(number) + ")", entries[k].get());
+    auto& button = button_object.AddComponent<engine::UiButton>();
+    button.rect = {0.42f, 0.56f, 0.16f, 0.07f};
+    button.label = k + 1 == entries.size() ? "Let's go" : "Got it";
+    button.order = kTutorialOrder + 2;
+    button.color = {0.55f, 0.28f, 0.08f, 0.95f};
+    button.onClick = [target = engine::Ref<GameTutorial>(tutorial), number] {
+      if (GameTutorial* t = target.get()) t->ShowInstruction(number);
+    };
+  }
+}
+
+}  // namespace
+
+Level_Data BuildLevelWorld(Scene& scene, int index, const LevelContent& content) {
+  const std::string prefix = "Levels[" + std::to_string(index) + "]";
+  Level_Data level;
+  GameObject& world = scene.CreateObject(prefix + ".LevelObject");
+  level.LevelObject = &world;
+
+  std::map<std::string, GameObject*> named;
+  for (const WorldPiece& piece : content.World) {
+    BuildPiece(scene, world, piece);
+    if (!piece.Name.empty()) named[piece.Name] = world.children().back();
+  }
+
+  level.PrimaryPlayer.PlayerIndex = content.PrimaryPlayer.PlayerIndex;
+  level.PrimaryPlayer.SpawnPoint = &SpawnObject(scene, world, prefix + ".PrimaryPlayer.SpawnPoint",
+                                                content.PrimaryPlayer.SpawnPoint);
+  level.EnableSecondarySpawns = content.EnableSecondarySpawns;
+  for (size_t j = 0; j < content.SecondaryPlayers.size(); ++j) {
+    const PlayerSpawnContent& s = content.SecondaryPlayers[j];
+    PlayerSpawn spawn;
+    spawn.PlayerIndex = s.PlayerIndex;
+    spawn.SpawnPoint = &SpawnObject(
+        scene, world, prefix + ".SecondaryPlayers[" + std::to_string(j) + "].SpawnPoint",
+        s.SpawnPoint);
+    level.SecondaryPlayers.push_back(spawn);
+  }
+  for (size_t j = 0; j < content.Items.size(); ++j) {
+    const ItemContent& item = content.Items[j];
+    ItemSpawner spawner;
+    auto it = named.find(item.Item);
+    if (it != named.end()) spawner.Item = it->second;
+    spawner.SpawnPoint = &SpawnObject(
+        scene, world, prefix + ".Items[" + std::to_string(j) + "].SpawnPoint", item.SpawnPoint);
+    level.Items.push_back(spawner);
+  }
+
+  std::map<std::string, GameObject*> finish_points;
+  for (const FinishPointContent& point : content.FinishPoints)
+    finish_points[point.Name] = &BuildFinishPoint(scene, world, point);
+  for (const ObjectiveContent& objective : content.Objectives) {
+    Objectives_Info info;
+    info.Instruction = objective.Instruction;
+    auto it = finish_points.find(objective.FinishPoint);
+    if (it != finish_points.end()) info.FinishPoint = it->second;
+    level.Objectives.push_back(info);
+  }
+
+  for (const CreatureSpawn& creature : content.Creatures) {
+    GameObject& npc = fps::BuildNpc(scene, CreatureSpec(creature.Kind));
+    npc.SetParent(&world, /*keep_world=*/false);
+    npc.transform().localPosition = creature.Position;
+    npc.transform().localRotation = engine::FromEuler(0, creature.Yaw);
+  }
+
+  if (!content.Tutorial.empty()) BuildTutorial(scene, world, content.Tutorial);
+
+  level.isTimeBased = content.isTimeBased;
+  level.Minutes = content.Minutes;
+  level.Seconds = content.Seconds;
+  level.GiveReward = content.GiveReward;
+  for (const RewardBracketContent& b : content.RewardLevels) {
+    Reward_Data bracket;
+    bracket.MinTime = b.MinTime;
+    bracket.MaxTime = b.MaxTime;
+    for (const RewardInfoContent& r : b.RewardInfo)
+      bracket.RewardInfo.push_back({r.RewardType, r.RewardAmount});
+    level.RewardLevels.push_back(bracket);
+  }
+
+  world.SetActive(false);
+  return level;
+}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// Turns one level's content into scene objects: the level's world (built switched off; the
+// mission controller switches the played level on and destroys the others), its spawn points,
+// items, finish points, creatures and tutorial, and the mission record that names them.
+//
+//   Levels[i].LevelObject                  the world, inactive; every piece below is its child
+//     <piece>                              named after its content Name, or its Kind
+//     Levels[i].PrimaryPlayer.SpawnPoint   and Levels[i].SecondaryPlayers[j].SpawnPoint,
+//     Levels[i].Items[j].SpawnPoint        empty objects: their transforms are the spawns
+//     <finish point Name>                  trigger volume (FinishPoint) with a glowing marker
+//     <creature kind>                      a hostile creature of the first-person kit
+//     GameTutorial                         when the level has messages: the tutorial with
+//       MsgPanel, Instruction[k]           its panel and messages, each with its
+//         ShowInstruction(k + 1)           acknowledge button
+#include "game/level_content.h"
+#include "mission/level_records.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+// `index` is the level's position in the controller's Levels (level number - 1).
+Level_Data BuildLevelWorld(engine::Scene& scene, int index, const LevelContent& content);
+
+}  // namespace game
