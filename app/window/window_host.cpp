@@ -9,6 +9,7 @@
 #include "app/window/touch_overlay.h"
 #include "engine/engine.h"
 #include "engine/gl/gl_renderer.h"
+#include "engine/gui.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/ui.h"
@@ -78,8 +79,20 @@ const std::string& WindowHost::glDescription() const {
 }
 
 bool WindowHost::DefaultWantsPointerCapture(engine::Engine& engine) {
-  return engine.HasActiveScene() && engine.activeScene().name() == "GamePlay" &&
-         engine.timeScale() > 0 && engine::Camera::Main() != nullptr && !engine.input().blocked();
+  if (!engine.HasActiveScene() || engine.activeScene().name() != "GamePlay" ||
+      engine.timeScale() <= 0 || engine::Camera::Main() == nullptr || engine.input().blocked())
+    return false;
+  // A menu or dialog on screen wants the pointer: an immediate-mode button, or a tappable
+  // button in the middle of the screen (the HUD keeps its buttons at the edges).
+  for (const engine::GuiCommand& c : engine.gui().commands())
+    if (c.kind == engine::GuiCommand::Kind::Button) return false;
+  for (engine::UiElement* e : engine.ui().DrawList()) {
+    auto* b = dynamic_cast<engine::UiButton*>(e);
+    if (!b || !b->CanBeClicked() || b->EffectiveAlpha() < 0.05f) continue;
+    const float cx = b->rect.x + b->rect.w / 2, cy = b->rect.y + b->rect.h / 2;
+    if (cx > 0.2f && cx < 0.8f && cy > 0.2f && cy < 0.8f) return false;
+  }
+  return true;
 }
 
 void WindowHost::UpdateScreen() {

@@ -36,7 +36,8 @@ class WindowHost final : public FrameHost {
   std::function<void()> onFocusLost;
   // Whether the game is in first-person play: the mouse pointer is captured for look and the
   // touch controls are live. The default: the "GamePlay" scene is active, time runs, a main
-  // camera exists and no advertisement blocks the input.
+  // camera exists, no advertisement blocks the input and no menu or dialog is up (no
+  // immediate-mode button, no tappable button in the middle of the screen).
   std::function<bool(engine::Engine&)> wantsPointerCapture;
 
   static bool DefaultWantsPointerCapture(engine::Engine& engine);

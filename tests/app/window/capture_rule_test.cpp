@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "app/window/window_host.h"
+#include "engine/engine.h"
+#include "engine/gui.h"
+#include "engine/input.h"
+#include "engine/render.h"
+#include "engine/ui.h"
+
+namespace app {
+namespace {
+
+class CaptureRuleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto level = [](engine::Scene& s) {
+      s.CreateObject("Camera").AddComponent<engine::Camera>();
+      auto& pause = s.CreateObject("PauseBtn").AddComponent<engine::UiButton>();
+      pause.rect = {0.9f, 0.02f, 0.08f, 0.1f};  // HUD corner
+      pause.onClick = [] {};
+    };
+    eng.RegisterScene("MainMenu", level);
+    eng.RegisterScene("GamePlay", level);
+    eng.StartScene("GamePlay");
+  }
+  bool Capture() { return WindowHost::DefaultWantsPointerCapture(eng); }
+
+  engine::Engine eng;
+};
+
+TEST_F(CaptureRuleTest, PlayCapturesThePointer) {
+  EXPECT_TRUE(Capture());
+}
+
+TEST_F(CaptureRuleTest, PauseMenusAdsAndOtherScenesRelease) {
+  eng.SetTimeScale(0);
+  EXPECT_FALSE(Capture()) << "paused";
+  eng.SetTimeScale(1);
+  eng.input().SetBlocked(true);
+  EXPECT_FALSE(Capture()) << "an advertisement covers the screen";
+  eng.input().SetBlocked(false);
+  eng.gui().Button({100, 100, 200, 50}, "Resume");
+  EXPECT_FALSE(Capture()) << "an immediate-mode menu is up";
+  eng.gui().BeginPasses();
+  EXPECT_TRUE(Capture());
+  eng.StartScene("MainMenu");
+  EXPECT_FALSE(Capture());
+}
+
+TEST_F(CaptureRuleTest, ADialogButtonInTheMiddleReleases) {
+  auto& ok = eng.CreateObject("OkBtn").AddComponent<engine::UiButton>();
+  ok.rect = {0.4f, 0.6f, 0.2f, 0.1f};
+  ok.onClick = [] {};
+  EXPECT_FALSE(Capture());
+  ok.interactable = false;
+  EXPECT_TRUE(Capture()) << "a greyed button asks for nothing";
+  ok.interactable = true;
+  eng.Find("OkBtn")->SetActive(false);
+  EXPECT_TRUE(Capture());
+}
+
+TEST_F(CaptureRuleTest, NoCameraNoCapture) {
+  eng.Destroy(*eng.Find("Camera"));
+  eng.Step(1.f / 60);
+  EXPECT_FALSE(Capture());
+}
+
+}  // namespace
+}  // namespace app
