@@ -41,7 +41,7 @@ void BuildLevelSelectionScene(engine::Scene& scene) {
 
   auto& canvas = scene.CreateObject("Canvas");
   ui::Panel(scene, &canvas, "Background", {0, 0, 1, 1}, colors::kBackdrop);
-  ui::Panel(scene, &canvas, "EmberGlow", {0, 0.75f, 1, 0.25f}, {0.35f, 0.12f, 0.05f, 0.3f});
+  ui::Panel(scene, &canvas, "EmberGlow", {0, 0.9f, 1, 0.1f}, {0.35f, 0.12f, 0.05f, 0.3f});
   ui::Panel(scene, &canvas, "TopBar", {0, 0, 1, 0.12f}, colors::kPanel);
   ui::Panel(scene, &canvas, "TopBarEdge", {0, 0.12f, 1, 0.005f}, colors::kEmber);
   ui::Button(scene, &canvas, "BackBtn", {0.02f, 0.025f, 0.13f, 0.07f}, "BACK", colors::kSlate,

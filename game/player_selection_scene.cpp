@@ -38,7 +38,7 @@ MeshRenderer& Shape(engine::Scene& scene, engine::GameObject* parent, const std:
 // The plinth in a clearing at dusk, with a few pines and a campfire glow.
 void AddStage(engine::Scene& scene) {
   engine::Environment& env = scene.engine().environment();
-  env.hourOfDay = 19.f;
+  env.hourOfDay = 17.5f;
   env.skyTop = {0.1f, 0.12f, 0.25f, 1};
   env.skyHorizon = {0.85f, 0.45f, 0.25f, 1};
   env.fogColor = {0.45f, 0.3f, 0.25f, 1};
@@ -121,12 +121,13 @@ void BuildPlayerSelectionScene(engine::Scene& scene) {
               {"Stamina", "Acceleration_Bar1", &w.Acceleration_Bar1}};
   float y = 0.42f;
   for (const auto& b : bars) {
-    ui::Text(scene, &canvas, std::string(b.field) + "Label", {0.04f, y, 0.1f, 0.05f}, b.label,
-             0.03f, colors::kText, engine::TextAlign::Left);
-    ui::Image(scene, &canvas, std::string(b.field) + "Track", {0.14f, y + 0.01f, 0.16f, 0.035f}, "",
-              colors::kTrack);
+    // Sized so the longest label fits on one line at 4:3 as well as 16:9.
+    ui::Text(scene, &canvas, std::string(b.field) + "Label", {0.04f, y, 0.12f, 0.05f}, b.label,
+             0.026f, colors::kText, engine::TextAlign::Left);
+    ui::Image(scene, &canvas, std::string(b.field) + "Track", {0.165f, y + 0.01f, 0.14f, 0.035f},
+              "", colors::kTrack);
     *b.bar = engine::Ref<engine::UiImage>(
-        ui::Image(scene, &canvas, b.field, {0.14f, y + 0.01f, 0.16f, 0.035f}, "", colors::kEmber));
+        ui::Image(scene, &canvas, b.field, {0.165f, y + 0.01f, 0.14f, 0.035f}, "", colors::kEmber));
     y += 0.075f;
   }
   controller.AddComponentWith<CharacterCaption>([&](CharacterCaption& cap) {
@@ -153,14 +154,15 @@ void BuildPlayerSelectionScene(engine::Scene& scene) {
     p.price = rc.price;
     p.PlayerObject = engine::Ref<engine::GameObject>(AddModel(scene, static_cast<int>(i), rc));
 
-    auto& lock = ui::Image(scene, &canvas, id + ".Unlock_at", {0.475f, 0.17f, 0.05f, 0.09f}, "lock",
-                           colors::kGold);
+    // Under the model: a lock, and the price tag beside it.
+    auto& lock = ui::Image(scene, &canvas, id + ".Unlock_at", {0.395f, 0.695f, 0.045f, 0.08f},
+                           "lock", colors::kGold);
     p.Unlock_at = engine::Ref<engine::GameObject>(lock.gameObject());
-    auto& tag = ui::Panel(scene, &canvas, id + ".Unlock_coins", {0.42f, 0.7f, 0.16f, 0.07f},
+    auto& tag = ui::Panel(scene, &canvas, id + ".Unlock_coins", {0.45f, 0.7f, 0.15f, 0.07f},
                           colors::kPanel);
-    ui::Image(scene, &tag.gameObject(), id + ".PriceTagCoin", {0.43f, 0.71f, 0.028f, 0.05f}, "coin",
-              colors::kGold);
-    ui::Text(scene, &tag.gameObject(), id + ".PriceTagText", {0.46f, 0.7f, 0.11f, 0.07f},
+    ui::Image(scene, &tag.gameObject(), id + ".PriceTagCoin", {0.458f, 0.71f, 0.028f, 0.05f},
+              "coin", colors::kGold);
+    ui::Text(scene, &tag.gameObject(), id + ".PriceTagText", {0.49f, 0.7f, 0.1f, 0.07f},
              std::to_string(rc.price), 0.04f, colors::kGold, engine::TextAlign::Left);
     p.Unlock_coins = engine::Ref<engine::GameObject>(tag.gameObject());
     sel.Players.push_back(std::move(p));

@@ -61,6 +61,7 @@ TEST_F(LoadingBarTest, BarFollowsTheLoadAndJumpsToFullAtNineTenths) {
     ASSERT_TRUE(Click(c.play));
     EXPECT_TRUE(Obj("LoadingScreen")->activeSelf());
     ASSERT_TRUE(RunUntilScene(c.next, 600));
+    Frame();  // the new scene's removals are done before the next case switches scenes
 
     ASSERT_GE(seen.size(), 3u);
     for (size_t i = 0; i + 1 < seen.size(); ++i) {
