@@ -100,6 +100,35 @@ void Crosshair(ImDrawList& l, const Box& b, ImU32 col) {
   l.AddLine(b.At(0, 0.3f), b.At(0, 0.9f), col, t);
 }
 
+void Skull(ImDrawList& l, const Box& b, ImU32 col) {
+  l.AddCircleFilled(b.At(0, -0.15f), b.r * 0.72f, col, 32);
+  l.AddRectFilled(b.At(-0.4f, 0.3f), b.At(0.4f, 0.8f), col, b.r * 0.1f);
+  const ImU32 hole = Shade(col, 0.2f);
+  l.AddCircleFilled(b.At(-0.28f, -0.15f), b.r * 0.18f, hole, 16);
+  l.AddCircleFilled(b.At(0.28f, -0.15f), b.r * 0.18f, hole, 16);
+  l.AddTriangleFilled(b.At(0, 0.05f), b.At(-0.1f, 0.25f), b.At(0.1f, 0.25f), hole);
+}
+
+void Clock(ImDrawList& l, const Box& b, ImU32 col) {
+  l.AddCircle(b.c, b.r * 0.85f, col, 32, b.r * 0.14f);
+  l.AddLine(b.c, b.At(0, -0.55f), col, b.r * 0.12f);
+  l.AddLine(b.c, b.At(0.4f, 0.1f), col, b.r * 0.12f);
+}
+
+void Drop(ImDrawList& l, const Box& b, ImU32 col) {
+  l.AddCircleFilled(b.At(0, 0.3f), b.r * 0.55f, col, 32);
+  l.AddTriangleFilled(b.At(0, -0.9f), b.At(-0.5f, 0.15f), b.At(0.5f, 0.15f), col);
+}
+
+void Trophy(ImDrawList& l, const Box& b, ImU32 col) {
+  l.AddRectFilled(b.At(-0.55f, -0.8f), b.At(0.55f, -0.1f), col, b.r * 0.3f,
+                  ImDrawFlags_RoundCornersBottom);
+  l.AddRectFilled(b.At(-0.1f, -0.15f), b.At(0.1f, 0.5f), col);
+  l.AddRectFilled(b.At(-0.45f, 0.5f), b.At(0.45f, 0.75f), col);
+  l.AddCircle(b.At(-0.55f, -0.5f), b.r * 0.22f, col, 12, b.r * 0.1f);
+  l.AddCircle(b.At(0.55f, -0.5f), b.r * 0.22f, col, 12, b.r * 0.1f);
+}
+
 std::string Lower(std::string_view s) {
   std::string out(s);
   std::transform(out.begin(), out.end(), out.begin(),
@@ -107,44 +136,70 @@ std::string Lower(std::string_view s) {
   return out;
 }
 
-// Returns false when the name is unknown; draws only when `list` is given.
-bool Paint(ImDrawList* list, std::string_view name, ImVec2 min, ImVec2 max, ImU32 col) {
-  const std::string n = Lower(name);
-  const Box b{{(min.x + max.x) / 2, (min.y + max.y) / 2},
-              std::min(max.x - min.x, max.y - min.y) / 2};
-  const auto draw = [&](auto&& fn) {
-    if (list) fn(*list);
-    return true;
+using Painter = void (*)(ImDrawList&, const Box&, ImU32);
+
+struct Entry {
+  std::vector<std::string_view> names;  // lower case, first is the main name
+  Painter paint;
+};
+
+const std::vector<Entry>& Table() {
+  static const std::vector<Entry> table = {
+      {{"coin", "coins"}, Coin},
+      {{"heart", "health"}, Heart},
+      {{"lock", "locked"}, Lock},
+      {{"star"}, Star},
+      {{"arrow_left", "left", "back"},
+       [](ImDrawList& l, const Box& b, ImU32 c) { Arrow(l, b, c, -1); }},
+      {{"arrow_right", "right", "next", "play"},
+       [](ImDrawList& l, const Box& b, ImU32 c) { Arrow(l, b, c, 1); }},
+      {{"cross", "close"}, Cross},
+      {{"check", "tick"}, Check},
+      {{"pause"}, Pause},
+      {{"sound_on", "sound"}, [](ImDrawList& l, const Box& b, ImU32 c) { Speaker(l, b, c, true); }},
+      {{"sound_off", "mute", "muted"},
+       [](ImDrawList& l, const Box& b, ImU32 c) { Speaker(l, b, c, false); }},
+      {{"crosshair"}, Crosshair},
+      {{"skull", "death"}, Skull},
+      {{"clock", "timer", "time"}, Clock},
+      {{"drop", "water", "drown"}, Drop},
+      {{"trophy", "win"}, Trophy},
+      {{"circle", "dot"},
+       [](ImDrawList& l, const Box& b, ImU32 c) { l.AddCircleFilled(b.c, b.r, c, 32); }},
   };
-  if (n == "coin" || n == "coins") return draw([&](ImDrawList& l) { Coin(l, b, col); });
-  if (n == "heart" || n == "health") return draw([&](ImDrawList& l) { Heart(l, b, col); });
-  if (n == "lock" || n == "locked") return draw([&](ImDrawList& l) { Lock(l, b, col); });
-  if (n == "star") return draw([&](ImDrawList& l) { Star(l, b, col); });
-  if (n == "arrow_left" || n == "left" || n == "back")
-    return draw([&](ImDrawList& l) { Arrow(l, b, col, -1); });
-  if (n == "arrow_right" || n == "right" || n == "next" || n == "play")
-    return draw([&](ImDrawList& l) { Arrow(l, b, col, 1); });
-  if (n == "cross" || n == "close") return draw([&](ImDrawList& l) { Cross(l, b, col); });
-  if (n == "check" || n == "tick") return draw([&](ImDrawList& l) { Check(l, b, col); });
-  if (n == "pause") return draw([&](ImDrawList& l) { Pause(l, b, col); });
-  if (n == "sound_on" || n == "sound")
-    return draw([&](ImDrawList& l) { Speaker(l, b, col, true); });
-  if (n == "sound_off" || n == "mute" || n == "muted")
-    return draw([&](ImDrawList& l) { Speaker(l, b, col, false); });
-  if (n == "crosshair") return draw([&](ImDrawList& l) { Crosshair(l, b, col); });
-  if (n == "circle" || n == "dot")
-    return draw([&](ImDrawList& l) { l.AddCircleFilled(b.c, b.r, col, 32); });
-  return false;
+  return table;
+}
+
+const Entry* Find(std::string_view name) {
+  const std::string n = Lower(name);
+  for (const Entry& e : Table())
+    for (std::string_view alias : e.names)
+      if (alias == n) return &e;
+  return nullptr;
 }
 
 }  // namespace
 
 bool DrawSprite(ImDrawList& list, std::string_view name, ImVec2 min, ImVec2 max, ImU32 color) {
-  return Paint(&list, name, min, max, color);
+  const Entry* e = Find(name);
+  if (!e) return false;
+  const Box b{{(min.x + max.x) / 2, (min.y + max.y) / 2},
+              std::min(max.x - min.x, max.y - min.y) / 2};
+  e->paint(list, b, color);
+  return true;
 }
 
 bool IsKnownSprite(std::string_view name) {
-  return Paint(nullptr, name, {}, {}, 0);
+  return Find(name) != nullptr;
+}
+
+const std::vector<std::string_view>& KnownSprites() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> all;
+    for (const Entry& e : Table()) all.insert(all.end(), e.names.begin(), e.names.end());
+    return all;
+  }();
+  return names;
 }
 
 }  // namespace engine::gl

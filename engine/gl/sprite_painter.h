@@ -2,6 +2,7 @@
 // Pictures the window knows by name, drawn as vector shapes (the game ships no image files).
 // Names are matched without regard to case.
 #include <string_view>
+#include <vector>
 
 #include <imgui.h>
 
@@ -12,5 +13,8 @@ namespace engine::gl {
 bool DrawSprite(ImDrawList& list, std::string_view name, ImVec2 min, ImVec2 max, ImU32 color);
 
 bool IsKnownSprite(std::string_view name);
+
+// Every name DrawSprite knows (aliases included), for tools and tests.
+const std::vector<std::string_view>& KnownSprites();
 
 }  // namespace engine::gl
