@@ -184,13 +184,13 @@ int RunCheckScreenshot(const std::vector<std::string>& args, std::ostream& out) 
       min_stddev = v[0];
       check_blank();
     } else if (a == "--color" && has_value) {
-      const std::string spec = args[++i];
-      const size_t eq = spec.find('=');
+      const std::string given = args[++i];
+      const size_t eq = given.find('=');
       Region r;
-      if (eq == std::string::npos || !ParseRegion(spec.substr(0, eq), &r)) return bad(spec);
-      const auto [color_text, tol] = SplitTolerance(spec.substr(eq + 1));
+      if (eq == std::string::npos || !ParseRegion(given.substr(0, eq), &r)) return bad(given);
+      const auto [color_text, tol] = SplitTolerance(given.substr(eq + 1));
       std::vector<float> c;
-      if (!ParseFloats(color_text, ',', &c) || c.size() != 3) return bad(spec);
+      if (!ParseFloats(color_text, ',', &c) || c.size() != 3) return bad(given);
       const Rgb want{c[0], c[1], c[2]};
       const Rgb got = DominantColor(*image, r);
       const float limit = tol.value_or(48.f);
@@ -198,27 +198,27 @@ int RunCheckScreenshot(const std::vector<std::string>& args, std::ostream& out) 
              "region " + Describe(r) + " shows " + Describe(got) + ", expected " + Describe(want) +
                  " within " + std::to_string(static_cast<int>(limit)));
     } else if (a == "--differs" && has_value) {
-      const std::string spec = args[++i];
-      const auto [regions, tol] = SplitTolerance(spec);
+      const std::string given = args[++i];
+      const auto [regions, tol] = SplitTolerance(given);
       const size_t colon = regions.find(':');
       Region r1, r2;
       if (colon == std::string::npos || !ParseRegion(regions.substr(0, colon), &r1) ||
           !ParseRegion(regions.substr(colon + 1), &r2))
-        return bad(spec);
+        return bad(given);
       const Rgb c1 = DominantColor(*image, r1), c2 = DominantColor(*image, r2);
       const float limit = tol.value_or(40.f);
       report(ColorDistance(c1, c2) > limit, "region " + Describe(r1) + " (" + Describe(c1) +
                                                 ") stands out from " + Describe(r2) + " (" +
                                                 Describe(c2) + ")");
     } else if (a == "--varied" && has_value) {
-      const std::string spec = args[++i];
-      const size_t eq = spec.find('=');
+      const std::string given = args[++i];
+      const size_t eq = given.find('=');
       Region r;
-      if (!ParseRegion(spec.substr(0, eq), &r)) return bad(spec);
+      if (!ParseRegion(given.substr(0, eq), &r)) return bad(given);
       float want = 8;
       if (eq != std::string::npos) {
         std::vector<float> v;
-        if (!ParseFloats(spec.substr(eq + 1), ',', &v) || v.size() != 1) return bad(spec);
+        if (!ParseFloats(given.substr(eq + 1), ',', &v) || v.size() != 1) return bad(given);
         want = v[0];
       }
       const float s = LuminanceStdDev(*image, r);
