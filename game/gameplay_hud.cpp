@@ -68,9 +68,6 @@ Game_Dialogues BuildGameplayHud(Scene& scene, GameController& controller,
       &ui::Text(scene, &timer.gameObject(), "Timer_txt", {0.82f, 0.02f, 0.16f, 0.08f}, "00:00",
                 0.05f, ui::colors::kText, engine::TextAlign::Center, kHudOrder + 1);
 
-  ui::Button(scene, &hud, "PauseGame", {0.02f, 0.02f, 0.08f, 0.08f}, "II", ui::colors::kSlate,
-             ui::Bind(controller, &C::PauseGame), kHudOrder);
-
   // The kill counter of hunt levels.
   if (kills) {
     auto& box = ui::Panel(scene, &hud, "KillCounter", {0.02f, 0.12f, 0.16f, 0.08f},
@@ -95,8 +92,23 @@ Game_Dialogues BuildGameplayHud(Scene& scene, GameController& controller,
   // Pause, help and exit panels.
   GameObject& pause = Dialog(scene, &hud, "PauseMenu", "Paused", ui::colors::kText, kPanelOrder);
   d.PauseMenu = &pause;
-  ui::Button(scene, &pause, "ResumeGame", Row(0), "Resume", ui::colors::kGreen,
-             ui::Bind(controller, &C::ResumeGame), kPanelOrder + 2);
+  // The pause button freezes the game and opens this menu; resuming closes it again.
+  auto pause_game = ui::Bind(controller, &C::PauseGame);
+  auto resume_game = ui::Bind(controller, &C::ResumeGame);
+  ui::Button(
+      scene, &hud, "PauseGame", {0.02f, 0.02f, 0.08f, 0.08f}, "II", ui::colors::kSlate,
+      [pause_game, show = ui::SetActiveAction(pause, true)] {
+        pause_game();
+        show();
+      },
+      kHudOrder);
+  ui::Button(
+      scene, &pause, "ResumeGame", Row(0), "Resume", ui::colors::kGreen,
+      [resume_game, hide = ui::SetActiveAction(pause, false)] {
+        resume_game();
+        hide();
+      },
+      kPanelOrder + 2);
   ui::Button(scene, &pause, "RetryLevel", Row(1), "Retry", ui::colors::kSlate,
              ui::Bind(controller, &C::RetryLevel), kPanelOrder + 2);
   ui::Button(scene, &pause, "MainMenu", Row(2), "Main menu", ui::colors::kSlate,

@@ -4,8 +4,8 @@
 //
 //   InstructionText                the current objective's instruction
 //   Timer / Timer_txt              the countdown (timed levels only)
-//   PauseGame                      the pause button
-//   PauseMenu                      ResumeGame, RetryLevel, MainMenu, ShowHelp
+//   PauseGame                      the pause button (also opens PauseMenu)
+//   PauseMenu                      ResumeGame (also closes it), RetryLevel, MainMenu, ShowHelp
 //   HelpScreen                     HelpText, HideHelp
 //   GameExit                       (the back key) MainMenu, HideExit
 //   LevelComplete                  NextLevel, RetryLevel, MainMenu, WinBonus

@@ -68,8 +68,7 @@ void BuildGamePlayScene(engine::Scene& scene) {
     controller.Levels.push_back(BuildLevelWorld(scene, n - 1, LoadLevelContent(n)));
 
   controller.Players = BuildCharacters(scene, ReadCharacters());
-  KillCounterTexts kills;
-  controller.Game_Elements = BuildGameplayHud(scene, controller, content, &kills);
+  controller.Game_Elements = BuildGameplayHud(scene, controller, content, nullptr);
 }
 
 }  // namespace game

@@ -205,7 +205,7 @@ LevelContent LoadLevelContentFile(const std::string& relative_path, bool* ok) {
     root.Read("isTimeBased", level.isTimeBased);
     ReadRange(root, "Minutes", level.Minutes, 0, 60);
     ReadRange(root, "Seconds", level.Seconds, 10, 60);
-    if (level.isTimeBased && level.Minutes * 60 + level.Seconds < 10)
+    if (file.ok() && level.isTimeBased && level.Minutes * 60 + level.Seconds < 10)
       root.Fail("isTimeBased", "a timed level needs Minutes or Seconds (at least 10 s)");
     root.Read("GiveReward", level.GiveReward);
     ReadRewards(root, level);
