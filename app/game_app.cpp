@@ -11,6 +11,7 @@
 #include "app/headless_host.h"
 #include "app/script.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "game/autoplay/autoplay.h"
 #include "game/content_path.h"
@@ -119,6 +120,13 @@ int RunGame(const Options& o) {
       std::fprintf(stderr, "emberwild: %s\n", error.c_str());
       return 2;
     }
+    if (auto* w = dynamic_cast<WindowHost*>(host.get())) {
+      // Leaving the window pauses a running mission the way the player's pause key does.
+      w->onFocusLost = [&eng] {
+        if (eng.HasActiveScene() && eng.activeScene().name() == "GamePlay" && eng.timeScale() > 0)
+          eng.input().QueueKeyTap("Escape");
+      };
+    }
 #else
     std::fprintf(stderr, "emberwild: this build has no window; run with --headless\n");
     return 2;
@@ -164,6 +172,11 @@ int RunGame(const Options& o) {
     eng.Step(host->NextFrameSeconds());
     host->EndFrame(eng);
     if (eng.quitRequested()) break;
+  }
+  if (bot && !bot->done() && status == 0) {
+    // The run's bounds ran out before the bot finished the level: that is not a win.
+    std::printf("autoplay: the run ended before the bot finished\n");
+    status = 1;
   }
   engine::log::CloseFile();
   return status;

@@ -128,6 +128,8 @@ void Engine::StartScene(std::string_view name) {
 
 void Engine::SwitchToScene(int index) {
   pending_switch_ = -1;
+  // Destroys asked for before the switch finish first, so the queues never outlive their objects.
+  RunPendingDestroys();
   if (active_) {
     auto objects = active_->objects_;  // keep them alive while they are torn down
     for (auto& o : objects)

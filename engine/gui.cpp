@@ -30,7 +30,8 @@ bool Gui::Button(const Rect& px, std::string_view text, const GuiStyle& style) {
   c.pressed = c.hovered && input_.GetMouseButton(0);
   commands_.push_back(std::move(c));
   // A click belongs to the button under both its press and its release.
-  return !input_.blocked() && input_.clicked() && px.Contains(input_.clickPosition());
+  return !input_.blocked() && input_.clicked() && px.Contains(input_.clickPosition()) &&
+         px.Contains(input_.pressPosition());
 }
 
 }  // namespace engine

@@ -127,8 +127,11 @@ void Input::BeginFrame() {
         } else if (went_down.count(e.name) && e.kind == Event::Kind::Key) {
           next_frame_.push_back(e);  // release next frame
         } else {
-          if (held_.erase(e.name)) up_.insert(e.name);
-          if (e.kind == Event::Kind::Button && e.button == 0) {
+          const bool was_held = held_.erase(e.name) > 0;
+          if (was_held) up_.insert(e.name);
+          // A click is a press and its release; a release alone (the press went to the
+          // window's title bar, say) clicks nothing.
+          if (was_held && e.kind == Event::Kind::Button && e.button == 0) {
             clicked_ = true;
             click_pos_ = e.pos;
           }

@@ -36,6 +36,7 @@ class Input {
   // A click (press and release) completed this frame at this position, if any.
   bool clicked() const { return clicked_; }
   Vec2 clickPosition() const { return click_pos_; }
+  Vec2 pressPosition() const { return press_pos_; }  // where that click's press went down
   bool backKey() const { return GetKey("AC Back"); }
   // While an advertisement covers the screen the game sees no input.
   bool blocked() const { return blocked_; }

@@ -21,6 +21,9 @@ struct WaitForSecondsRealtime {  // unscaled time
   float seconds;
 };
 struct NextFrame {};
+// Build the wait in a named local and await that (`WaitUntil done{...}; co_await done;`):
+// GCC 12 destroys the temporaries of a co_await operand a second time when a routine suspended
+// there is destroyed, so a capturing lambda written inside the co_await frees its captures twice.
 struct WaitUntil {
   std::function<bool()> condition;
 };

@@ -76,7 +76,9 @@ UiButton* Ui::ButtonAt(Vec2 p) const {
 void Ui::DispatchClick() {
   const Input& in = engine_.input();
   if (!in.clicked()) return;
-  if (UiButton* b = ButtonAt(in.clickPosition())) b->Click();
+  // The button must be under both the press and the release: a drag off a button cancels it.
+  UiButton* b = ButtonAt(in.clickPosition());
+  if (b && b == ButtonAt(in.pressPosition())) b->Click();
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 //                           "Locked": true, "PlayableLevels": 6,
 //                           "Levels": ["Ember Ridge", ...],   one button per entry, in order
 //                           "Title": "..." }
-//   music.json            { "Clip": "menu_music", "Volume": 0.5,
+//   music.json            { "Clip": "music_loop", "Volume": 0.5,
 //                           "musicOnSprite": "sound_on", "musicOffSprite": "sound_off" }
 //
 // Scene fields are `Scenes` names. Addresses must be http or https. Every member may be left
@@ -49,7 +49,7 @@ struct LevelSelectionContent {
 };
 
 struct MusicContent {
-  std::string Clip = "menu_music";
+  std::string Clip = "music_loop";
   float Volume = 0.5f;
   std::string musicOnSprite = "sound_on";
   std::string musicOffSprite = "sound_off";

@@ -30,7 +30,7 @@ void FirstPersonMovement::OnUpdate() {
     if (input.GetKeyDown("C")) crouched = !crouched;
     jump = input.GetKeyDown("Space");
   }
-  const bool sprint_key = in_control && input.GetKey("LeftShift");
+  const bool sprint_key = in_control && input.GetKey("Left Shift");
   if (cancelSprint) {
     sprintActive = false;
     if (!sprint_key) cancelSprint = false;

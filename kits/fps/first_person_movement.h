@@ -1,6 +1,6 @@
 #pragma once
 // Walking, sprinting, crouching, jumping and falling of the player, on the object's
-// CharacterController (added if missing), driven by the move input, "LeftShift" (sprint),
+// CharacterController (added if missing), driven by the move input, "Left Shift" (sprint),
 // "C" (crouch) and "Space" (jump). The head under `waterLevel` means drowning.
 #include "engine/component.h"
 #include "engine/math.h"

@@ -27,7 +27,7 @@ TEST_F(FpsTest, SprintIsFasterAndCancelSprintHoldsUntilTheKeyIsReleased) {
   auto* movement = player.GetComponent<fps::FirstPersonMovement>();
   Frame(5);
   eng.input().SetMove({0, 1});
-  eng.input().QueueKey("LeftShift", true);
+  eng.input().QueueKey("Left Shift", true);
   Frame(2);
   EXPECT_TRUE(movement->sprintActive);
   const float z0 = player.transform().position().z;
@@ -37,10 +37,10 @@ TEST_F(FpsTest, SprintIsFasterAndCancelSprintHoldsUntilTheKeyIsReleased) {
   movement->cancelSprint = true;
   Frame(2);
   EXPECT_FALSE(movement->sprintActive);  // the key is still held
-  eng.input().QueueKey("LeftShift", false);
+  eng.input().QueueKey("Left Shift", false);
   Frame(2);
   EXPECT_FALSE(movement->cancelSprint);
-  eng.input().QueueKey("LeftShift", true);
+  eng.input().QueueKey("Left Shift", true);
   Frame(2);
   EXPECT_TRUE(movement->sprintActive);
 }
