@@ -97,33 +97,40 @@ void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
   o.transform().localRotation = engine::FromEuler(0, piece.Yaw);
   const Vec3 s = SizeOf(piece);
   auto tint = [&](Color c) { return piece.HasColor ? piece.Color : c; };
+  // The renderer's named looks give the wild its texture; a colour from the content wins.
+  auto look = [&](MeshRenderer& r, const char* material) {
+    if (!piece.HasColor) r.material = material;
+  };
   using Shape = MeshRenderer::Shape;
   switch (piece.Kind) {
     case WorldKind::Ground:
       // Position is the top of the ground.
-      Mesh(o, Shape::Box, s, {0, -s.y / 2, 0}, tint(kGrass));
+      look(Mesh(o, Shape::Box, s, {0, -s.y / 2, 0}, tint(kGrass)), "grass");
       Solid(o, s, {0, -s.y / 2, 0});
       break;
     case WorldKind::Wall:
     case WorldKind::Crate:
-      Mesh(o, Shape::Box, s, {0, s.y / 2, 0}, tint(piece.Kind == WorldKind::Wall ? kStone : kWood));
+      look(Mesh(o, Shape::Box, s, {0, s.y / 2, 0},
+                tint(piece.Kind == WorldKind::Wall ? kStone : kWood)),
+           piece.Kind == WorldKind::Wall ? "stone" : "crate");
       Solid(o, s, {0, s.y / 2, 0});
       break;
     case WorldKind::Rock:
-      Mesh(o, Shape::Sphere, s, {0, s.y / 2, 0}, tint(kStone));
+      look(Mesh(o, Shape::Sphere, s, {0, s.y / 2, 0}, tint(kStone)), "rock");
       Solid(o, {s.x * 0.8f, s.y, s.z * 0.8f}, {0, s.y / 2, 0});
       break;
     case WorldKind::Tree: {
       const Vec3 trunk{s.x * 0.12f, s.y * 0.45f, s.z * 0.12f};
-      Mesh(o, Shape::Cylinder, trunk, {0, trunk.y / 2, 0}, kBark);
-      Mesh(Part(scene, o, name + "Crown", {0, 0, 0}), Shape::Cone, {s.x, s.y * 0.7f, s.z},
-           {0, s.y * 0.65f, 0}, tint(kLeaves));
+      Mesh(o, Shape::Cylinder, trunk, {0, trunk.y / 2, 0}, kBark).material = "bark";
+      look(Mesh(Part(scene, o, name + "Crown", {0, 0, 0}), Shape::Cone, {s.x, s.y * 0.7f, s.z},
+                {0, s.y * 0.65f, 0}, tint(kLeaves)),
+           "leaves");
       Solid(o, {s.x * 0.15f, s.y, s.z * 0.15f}, {0, s.y / 2, 0});
       break;
     }
     case WorldKind::Hut: {
       const float wall = s.y * 0.62f;
-      Mesh(o, Shape::Box, {s.x, wall, s.z}, {0, wall / 2, 0}, tint(kTimber));
+      look(Mesh(o, Shape::Box, {s.x, wall, s.z}, {0, wall / 2, 0}, tint(kTimber)), "wood");
       Mesh(Part(scene, o, name + "Roof", {0, 0, 0}), Shape::Cone,
            {s.x * 1.35f, s.y - wall, s.z * 1.35f}, {0, wall + (s.y - wall) / 2, 0}, kThatch);
       Mesh(Part(scene, o, name + "Door", {0, 0, 0}), Shape::Box, {s.x * 0.25f, wall * 0.7f, 0.05f},
@@ -135,7 +142,7 @@ void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
       // A cylinder turned on its side: its length runs along X.
       GameObject& body = Part(scene, o, name + "Body", {0, s.y / 2, 0});
       body.transform().localRotation = engine::FromEuler(0, 0, 90);
-      Mesh(body, Shape::Cylinder, {s.y, s.x, s.z}, {0, 0, 0}, tint(kBark));
+      look(Mesh(body, Shape::Cylinder, {s.y, s.x, s.z}, {0, 0, 0}, tint(kBark)), "bark");
       Solid(o, s, {0, s.y / 2, 0});
       break;
     }
@@ -171,7 +178,7 @@ GameObject& BuildFinishPoint(Scene& scene, GameObject& world, const FinishPointC
   Mesh(marker, MeshRenderer::Shape::Cylinder, {point.Size.x, 0.08f, point.Size.z}, {0, 0.04f, 0},
        kMarker, true);
   Mesh(Part(scene, marker, point.Name + "Beam", {0, 0, 0}), MeshRenderer::Shape::Cylinder,
-       {0.35f, 12, 0.35f}, {0, 6, 0}, kMarker, true);
+       {0.6f, 14, 0.6f}, {0, 7, 0}, kMarker, true);
   o.SetActive(false);
   return o;
 }
