@@ -10,10 +10,12 @@
 #include "game/gameplay_characters.h"
 #include "game/gameplay_content.h"
 #include "game/gameplay_hud.h"
+#include "game/gameplay_kill_counter.h"
 #include "game/level_content.h"
 #include "game/level_world.h"
 #include "game/scene_builders.h"
 #include "mission/game_controller.h"
+#include "presentation/main_menus_prefab.h"
 #include "session/game_manager.h"
 
 namespace game {
@@ -64,11 +66,18 @@ void BuildGamePlayScene(engine::Scene& scene) {
   controller.GameLooseDelay = content.GameLooseDelay;
   controller.SFX_Elements = BuildSounds(scene, content);
 
-  for (int n = 1; n <= content.PlayableLevels; ++n)
-    controller.Levels.push_back(BuildLevelWorld(scene, n - 1, LoadLevelContent(n)));
+  std::vector<LevelContent> levels;
+  for (int n = 1; n <= content.PlayableLevels; ++n) {
+    levels.push_back(LoadLevelContent(n));
+    controller.Levels.push_back(BuildLevelWorld(scene, n - 1, levels.back()));
+  }
 
   controller.Players = BuildCharacters(scene, ReadCharacters());
-  controller.Game_Elements = BuildGameplayHud(scene, controller, content, nullptr);
+  KillCounterTexts kills;
+  controller.Game_Elements = BuildGameplayHud(scene, controller, content, &kills);
+  AddKillCounter(scene, controller, kills, levels);
+  // The kit's pause (Escape, or leaving the window) opens the in-game menu.
+  presentation::BuildMainMenus(scene);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/autoplay/mission_bot.h"
 #include "game/level_content.h"
 #include "mission/game_controller.h"
+#include "mission/game_manager_script.h"
 #include "session/game_manager.h"
 #include "session/initialize_game.h"
 #include "session/save_data.h"
@@ -69,6 +70,10 @@ TEST_P(EveryLevelTest, StartsCleanWithOnlyItsOwnWorld) {
   EXPECT_EQ(TextOf("InstructionText"), content.Objectives[0].Instruction);
   EXPECT_EQ(Active("Timer"), content.isTimeBased);
   EXPECT_EQ(Active("GameTutorial"), !content.Tutorial.empty());
+  // The kill counter is always there for the kit's reports; its panel only where one hunts.
+  EXPECT_NE(eng->FindObjectOfType<GameManagerScript>(), nullptr);
+  EXPECT_EQ(Active("KillCounter"), !content.Creatures.empty());
+  EXPECT_EQ(TextOf("TargetText"), std::to_string(GameManagerScript::KillTarget(level).value_or(0)));
 
   // The controlled character is the one with the camera, standing at the level's spawn.
   engine::GameObject* player = gc.PlayerMain.get();
@@ -142,6 +147,14 @@ TEST_F(GameplaySceneTest, TheBotWinsTheTimedTrailWithTheTopReward) {
   ASSERT_EQ(Autoplay(120), std::optional<bool>(true));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Reward # 0-> 150 Coins"));
   EXPECT_EQ(SaveData::Instance->Level, 1);  // level 2 was not the highest unlocked
+}
+
+TEST_F(GameplaySceneTest, TheBotWinsAHuntThroughTheKillCounter) {
+  StartLevel(3);
+  ASSERT_EQ(Autoplay(240), std::optional<bool>(true));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Count Is:3"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Reward # 0-> 120 Coins"));
+  EXPECT_EQ(TextOf("counterText"), std::to_string(Setting("count")));
 }
 
 TEST_F(GameplaySceneTest, TheBotWinsTheRiverCrossingAgainstTheClock) {

@@ -1,0 +1,25 @@
+#pragma once
+// The kill-target counter of the gameplay scene ("GameManagerScript", with its die sound) and
+// its HUD texts. The counter is in every gameplay scene, since the kit reports every creature's
+// death to it; its panel shows only in levels that have creatures.
+#include <vector>
+
+#include "game/gameplay_hud.h"
+#include "game/level_content.h"
+
+namespace engine {
+class Scene;
+}
+
+class GameController;
+class GameManagerScript;
+
+namespace game {
+
+// `levels` is the content of every level, `controller` already holds the characters and
+// levels; the counter's player is the character the level will start with.
+GameManagerScript& AddKillCounter(engine::Scene& scene, const GameController& controller,
+                                  const KillCounterTexts& texts,
+                                  const std::vector<LevelContent>& levels);
+
+}  // namespace game
