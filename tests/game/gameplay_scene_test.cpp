@@ -144,6 +144,10 @@ TEST_F(GameplaySceneTest, TheBotWinsTheTutorialAndTheProgressIsSaved) {
 
 TEST_F(GameplaySceneTest, TheBotWinsTheTimedTrailWithTheTopReward) {
   StartLevel(2);
+  // Paused by the kit's key (as leaving the window does): the bot carries on from its menu.
+  eng->input().QueueKeyTap("Escape");
+  Frame(3);
+  ASSERT_EQ(eng->timeScale(), 0.f);
   ASSERT_EQ(Autoplay(120), std::optional<bool>(true));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Reward # 0-> 150 Coins"));
   EXPECT_EQ(SaveData::Instance->Level, 1);  // level 2 was not the highest unlocked
