@@ -188,7 +188,10 @@ bool ScriptRunner::Execute(const ScriptCommand& c, engine::Engine& engine, Frame
       started_ = true;
       until_ = t.unscaledTime + timeout;
     }
-    if (engine.HasActiveScene() && engine.activeScene().name() == c.args[0]) return true;
+    // Done once the scene has run its first frame, so its components have started.
+    if (engine.HasActiveScene() && engine.activeScene().name() == c.args[0] &&
+        t.frameCount > engine.activeScene().loadedAtFrame())
+      return true;
     if (t.unscaledTime >= until_) {
       const std::string limit = c.args.size() > 1 ? c.args[1] + " s" : "60 s";
       return Fail(c, "scene " + c.args[0] + " did not come within " + limit);

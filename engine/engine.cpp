@@ -138,6 +138,7 @@ void Engine::SwitchToScene(int index) {
     Compact();
   }
   active_ = std::make_unique<Scene>(*this, scene_table_[index].name, index);
+  active_->loaded_at_frame_ = time_.frameCount;
   in_scene_build_ = true;
   if (scene_table_[index].builder) scene_table_[index].builder(*active_);
   in_scene_build_ = false;

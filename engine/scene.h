@@ -29,6 +29,8 @@ class Scene {
   const std::string& name() const { return name_; }
   int buildIndex() const { return build_index_; }
   Engine& engine() const { return engine_; }
+  // The frame count when the scene became active; its components start in the next frame.
+  unsigned long long loadedAtFrame() const { return loaded_at_frame_; }
 
   // A new object, active, at the origin; a child of `parent` when given.
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
@@ -45,6 +47,7 @@ class Scene {
   Engine& engine_;
   std::string name_;
   int build_index_;
+  unsigned long long loaded_at_frame_ = 0;
   std::vector<std::shared_ptr<GameObject>> objects_;
 };
 

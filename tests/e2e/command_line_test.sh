@@ -1,0 +1,16 @@
+# Bad flags and scripts are refused with one line and status 2.
+source "$(dirname "$0")/lib.sh"
+set +e
+"$GAME" --headless --no-such-flag >"$WORK/a.out" 2>&1
+[ $? -eq 2 ] || fail "a bad flag did not exit 2"
+[ "$(wc -l <"$WORK/a.out")" -eq 1 ] || fail "a bad flag printed more than one line"
+printf 'wait 1\njump high\n' >"$WORK/bad.script"
+"$GAME" --headless --data-dir "$WORK/d" --script "$WORK/bad.script" >"$WORK/b.out" 2>&1
+[ $? -eq 2 ] || fail "an unknown script command did not exit 2"
+grep -q "line 2: unknown command 'jump'" "$WORK/b.out" || fail "no reason for the bad script"
+printf 'wait-scene MainMenu\nclick NoSuchButton\nquit\n' >"$WORK/fail.script"
+"$GAME" --headless --data-dir "$WORK/d" --script "$WORK/fail.script" >"$WORK/c.out" 2>&1
+[ $? -eq 1 ] || fail "a failing script command did not exit 1"
+grep -q "line 2: click: no object named NoSuchButton" "$WORK/c.out" || fail "no line number"
+"$GAME" --help | grep -q -- "--autoplay" || fail "--help does not list --autoplay"
+echo "command line: ok"
