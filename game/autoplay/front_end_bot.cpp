@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/ui.h"
+#include "game/autoplay/taps.h"
 
 namespace game {
 
@@ -17,20 +18,6 @@ namespace {
 constexpr int kSettleFrames = 20;
 // Level buttons are looked for as PlayLevel(1), PlayLevel(2), ... up to this many.
 constexpr int kMaxLevelButtons = 64;
-
-engine::UiButton* Tappable(engine::Engine& engine, const std::string& name) {
-  engine::GameObject* o = engine.Find(name);
-  if (!o) return nullptr;
-  auto* b = o->GetComponent<engine::UiButton>();
-  return b && b->CanBeClicked() ? b : nullptr;
-}
-
-bool Tap(engine::Engine& engine, const std::string& name) {
-  engine::UiButton* b = Tappable(engine, name);
-  if (!b) return false;
-  engine::log::Info("autoplay: tap " + name);
-  return b->Click();
-}
 
 // A number shown on screen, if the named text shows one.
 std::optional<int> NumberShown(engine::Engine& engine, const std::string& name) {

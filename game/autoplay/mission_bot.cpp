@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/ui.h"
 #include "game/autoplay/combat_bot.h"
+#include "game/autoplay/taps.h"
 #include "kits/fps/first_person_player.h"
 #include "kits/fps/npc_damage.h"
 #include "mission/finish_point.h"
@@ -30,20 +31,6 @@ constexpr float kSidestepSeconds = 1.f;
 constexpr unsigned long long kKeyRepeatFrames = 10;
 // Tutorial acknowledge buttons are looked for as ShowInstruction(1), (2), ... up to this many.
 constexpr int kMaxMessages = 32;
-
-engine::UiButton* Tappable(engine::Engine& engine, const std::string& name) {
-  engine::GameObject* o = engine.Find(name);
-  if (!o) return nullptr;
-  auto* b = o->GetComponent<engine::UiButton>();
-  return b && b->CanBeClicked() ? b : nullptr;
-}
-
-bool Tap(engine::Engine& engine, const std::string& name) {
-  engine::UiButton* b = Tappable(engine, name);
-  if (!b) return false;
-  engine::log::Info("autoplay: tap " + name);
-  return b->Click();
-}
 
 float Heading(const engine::Vec3& v) {
   return glm::degrees(std::atan2(v.x, v.z));
