@@ -184,29 +184,29 @@ GameObject& BuildFinishPoint(Scene& scene, GameObject& world, const FinishPointC
 }
 
 fps::NpcSpec CreatureSpec(CreatureKind kind) {
-  fps::NpcSpec spec;
-  spec.name = CreatureKindNames()[static_cast<int>(kind)];
+  fps::NpcSpec desc;
+  desc.name = CreatureKindNames()[static_cast<int>(kind)];
   switch (kind) {
     case CreatureKind::Cannibal:
       break;
     case CreatureKind::Brute:
-      spec.skin = {0.35f, 0.16f, 0.12f, 1};
-      spec.scale = 1.25f;
-      spec.hitPoints = 180;
-      spec.moveSpeed = 2.4f;
-      spec.attackDamage = 14;
+      desc.skin = {0.35f, 0.16f, 0.12f, 1};
+      desc.scale = 1.25f;
+      desc.hitPoints = 180;
+      desc.moveSpeed = 2.4f;
+      desc.attackDamage = 14;
       break;
     case CreatureKind::Runner:
-      spec.skin = {0.62f, 0.5f, 0.38f, 1};
-      spec.scale = 0.85f;
-      spec.hitPoints = 60;
-      spec.moveSpeed = 4.4f;
-      spec.attackDamage = 5;
+      desc.skin = {0.62f, 0.5f, 0.38f, 1};
+      desc.scale = 0.85f;
+      desc.hitPoints = 60;
+      desc.moveSpeed = 4.4f;
+      desc.attackDamage = 5;
       break;
   }
   // Creatures come for the player once they notice them, not from across the map.
-  spec.detectRange = 30;
-  return spec;
+  desc.detectRange = 30;
+  return desc;
 }
 
 engine::UiText& Text(Scene& scene, GameObject& parent, const std::string& name, engine::Rect rect,

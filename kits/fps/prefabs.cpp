@@ -77,45 +77,45 @@ WeaponSpec RifleSpec() {
   return s;
 }
 
-WeaponUnit& BuildWeapon(engine::Scene& scene, GameObject& pivot, const WeaponSpec& spec) {
-  GameObject& root = scene.CreateObject(spec.name, &pivot);
+WeaponUnit& BuildWeapon(engine::Scene& scene, GameObject& pivot, const WeaponSpec& desc) {
+  GameObject& root = scene.CreateObject(desc.name, &pivot);
   root.layer = kIgnoreRaycastLayer;
-  const bool rifle = !spec.semiAuto;
+  const bool rifle = !desc.semiAuto;
   const float length = rifle ? 0.75f : 0.22f;
-  Shape(scene, root, spec.name + "Body", MeshRenderer::Shape::Box, {0.06f, 0.08f, length},
-        {0, 0, length * 0.5f}, spec.color);
-  Shape(scene, root, spec.name + "Barrel", MeshRenderer::Shape::Cylinder,
+  Shape(scene, root, desc.name + "Body", MeshRenderer::Shape::Box, {0.06f, 0.08f, length},
+        {0, 0, length * 0.5f}, desc.color);
+  Shape(scene, root, desc.name + "Barrel", MeshRenderer::Shape::Cylinder,
         {0.03f, rifle ? 0.35f : 0.08f, 0.03f}, {0, 0.02f, length + (rifle ? 0.17f : 0.04f)},
-        Shade(spec.color, 0.6f))
+        Shade(desc.color, 0.6f))
       .transform()
       .localRotation = engine::FromEuler(90, 0);
-  Shape(scene, root, spec.name + "Grip", MeshRenderer::Shape::Box, {0.05f, 0.12f, 0.06f},
-        {0, -0.08f, rifle ? 0.2f : 0.04f}, Shade(spec.color, 0.8f));
+  Shape(scene, root, desc.name + "Grip", MeshRenderer::Shape::Box, {0.05f, 0.12f, 0.06f},
+        {0, -0.08f, rifle ? 0.2f : 0.04f}, Shade(desc.color, 0.8f));
   if (rifle) {
-    Shape(scene, root, spec.name + "Stock", MeshRenderer::Shape::Box, {0.05f, 0.1f, 0.25f},
-          {0, -0.02f, -0.1f}, Shade(spec.color, 1.3f));
-    Shape(scene, root, spec.name + "Magazine", MeshRenderer::Shape::Box, {0.04f, 0.16f, 0.07f},
-          {0, -0.1f, 0.42f}, Shade(spec.color, 0.5f));
+    Shape(scene, root, desc.name + "Stock", MeshRenderer::Shape::Box, {0.05f, 0.1f, 0.25f},
+          {0, -0.02f, -0.1f}, Shade(desc.color, 1.3f));
+    Shape(scene, root, desc.name + "Magazine", MeshRenderer::Shape::Box, {0.04f, 0.16f, 0.07f},
+          {0, -0.1f, 0.42f}, Shade(desc.color, 0.5f));
   }
-  GameObject& muzzle = scene.CreateObject(spec.name + "Muzzle", &root);
+  GameObject& muzzle = scene.CreateObject(desc.name + "Muzzle", &root);
   muzzle.transform().localPosition = {0, 0.02f, length + (rifle ? 0.35f : 0.08f)};
 
   auto& audio = root.AddComponentWith<engine::AudioSource>(
       [](engine::AudioSource& a) { a.spatialBlend = 0; });
   return root.AddComponentWith<WeaponUnit>([&](WeaponUnit& w) {
-    w.weaponName = spec.name;
-    w.semiAuto = spec.semiAuto;
-    w.damage = spec.damage;
-    w.fireRate = spec.fireRate;
-    w.range = spec.range;
-    w.projectileCount = spec.projectileCount;
-    w.shotSpread = spec.shotSpread;
-    w.bulletsPerMag = spec.bulletsPerMag;
-    w.bulletsLeft = spec.bulletsPerMag;
-    w.ammo = spec.reserve;
-    w.maxAmmo = spec.maxAmmo;
-    w.reloadTime = spec.reloadTime;
-    if (!spec.fireClip.empty()) w.fireClip = spec.fireClip;
+    w.weaponName = desc.name;
+    w.semiAuto = desc.semiAuto;
+    w.damage = desc.damage;
+    w.fireRate = desc.fireRate;
+    w.range = desc.range;
+    w.projectileCount = desc.projectileCount;
+    w.shotSpread = desc.shotSpread;
+    w.bulletsPerMag = desc.bulletsPerMag;
+    w.bulletsLeft = desc.bulletsPerMag;
+    w.ammo = desc.reserve;
+    w.maxAmmo = desc.maxAmmo;
+    w.reloadTime = desc.reloadTime;
+    if (!desc.fireClip.empty()) w.fireClip = desc.fireClip;
     w.muzzle = &muzzle;
     w.audioSource = &audio;
   });
@@ -160,11 +160,11 @@ GameObject& BuildPlayer(engine::Scene& scene, const PlayerLook& look) {
   return root;
 }
 
-GameObject& BuildNpc(engine::Scene& scene, const NpcSpec& spec) {
-  GameObject& root = scene.CreateObject(spec.name);
+GameObject& BuildNpc(engine::Scene& scene, const NpcSpec& desc) {
+  GameObject& root = scene.CreateObject(desc.name);
   root.tag = "NPC";
   root.layer = kNpcLayer;
-  root.transform().localScale = {spec.scale, spec.scale, spec.scale};
+  root.transform().localScale = {desc.scale, desc.scale, desc.scale};
   root.AddComponentWith<engine::CharacterController>([](engine::CharacterController& c) {
     c.radius = 0.45f;
     c.height = 1.8f;
@@ -172,30 +172,30 @@ GameObject& BuildNpc(engine::Scene& scene, const NpcSpec& spec) {
   auto& voice = root.AddComponentWith<engine::AudioSource>(
       [](engine::AudioSource& a) { a.spatialBlend = 1; });
   root.AddComponentWith<NpcDamage>([&](NpcDamage& d) {
-    d.hitPoints = spec.hitPoints;
+    d.hitPoints = desc.hitPoints;
     d.audioSource = &voice;
   });
   root.AddComponentWith<NpcHostile>([&](NpcHostile& h) {
-    h.moveSpeed = spec.moveSpeed;
-    h.attackDamage = spec.attackDamage;
-    h.attackRange = spec.attackRange;
-    h.attackInterval = spec.attackInterval;
-    h.detectRange = spec.detectRange;
+    h.moveSpeed = desc.moveSpeed;
+    h.attackDamage = desc.attackDamage;
+    h.attackRange = desc.attackRange;
+    h.attackInterval = desc.attackInterval;
+    h.detectRange = desc.detectRange;
   });
 
   // A hunched body, a head with glowing eyes and long arms: nothing like the player.
-  Shape(scene, root, spec.name + "Body", MeshRenderer::Shape::Capsule, {0.9f, 1.4f, 0.7f},
-        {0, 0.75f, 0}, spec.skin);
-  Shape(scene, root, spec.name + "Head", MeshRenderer::Shape::Sphere, {0.5f, 0.5f, 0.5f},
-        {0, 1.55f, 0.12f}, Shade(spec.skin, 0.8f));
-  Shape(scene, root, spec.name + "EyeL", MeshRenderer::Shape::Sphere, {0.1f, 0.1f, 0.1f},
-        {-0.1f, 1.6f, 0.35f}, spec.eyes, true);
-  Shape(scene, root, spec.name + "EyeR", MeshRenderer::Shape::Sphere, {0.1f, 0.1f, 0.1f},
-        {0.1f, 1.6f, 0.35f}, spec.eyes, true);
-  Shape(scene, root, spec.name + "ArmL", MeshRenderer::Shape::Capsule, {0.18f, 1.0f, 0.18f},
-        {-0.55f, 0.85f, 0.15f}, Shade(spec.skin, 0.9f));
-  Shape(scene, root, spec.name + "ArmR", MeshRenderer::Shape::Capsule, {0.18f, 1.0f, 0.18f},
-        {0.55f, 0.85f, 0.15f}, Shade(spec.skin, 0.9f));
+  Shape(scene, root, desc.name + "Body", MeshRenderer::Shape::Capsule, {0.9f, 1.4f, 0.7f},
+        {0, 0.75f, 0}, desc.skin);
+  Shape(scene, root, desc.name + "Head", MeshRenderer::Shape::Sphere, {0.5f, 0.5f, 0.5f},
+        {0, 1.55f, 0.12f}, Shade(desc.skin, 0.8f));
+  Shape(scene, root, desc.name + "EyeL", MeshRenderer::Shape::Sphere, {0.1f, 0.1f, 0.1f},
+        {-0.1f, 1.6f, 0.35f}, desc.eyes, true);
+  Shape(scene, root, desc.name + "EyeR", MeshRenderer::Shape::Sphere, {0.1f, 0.1f, 0.1f},
+        {0.1f, 1.6f, 0.35f}, desc.eyes, true);
+  Shape(scene, root, desc.name + "ArmL", MeshRenderer::Shape::Capsule, {0.18f, 1.0f, 0.18f},
+        {-0.55f, 0.85f, 0.15f}, Shade(desc.skin, 0.9f));
+  Shape(scene, root, desc.name + "ArmR", MeshRenderer::Shape::Capsule, {0.18f, 1.0f, 0.18f},
+        {0.55f, 0.85f, 0.15f}, Shade(desc.skin, 0.9f));
   return root;
 }
 
@@ -205,9 +205,9 @@ engine::Prefab PlayerPrefab(PlayerLook look) {
   };
 }
 
-engine::Prefab NpcPrefab(NpcSpec spec) {
-  return [spec = std::move(spec)](engine::Scene& scene) -> GameObject& {
-    return BuildNpc(scene, spec);
+engine::Prefab NpcPrefab(NpcSpec desc) {
+  return [desc = std::move(desc)](engine::Scene& scene) -> GameObject& {
+    return BuildNpc(scene, desc);
   };
 }
 

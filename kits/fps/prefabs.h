@@ -68,12 +68,12 @@ WeaponSpec PistolSpec();
 WeaponSpec RifleSpec();
 
 engine::GameObject& BuildPlayer(engine::Scene& scene, const PlayerLook& look = {});
-engine::GameObject& BuildNpc(engine::Scene& scene, const NpcSpec& spec = {});
+engine::GameObject& BuildNpc(engine::Scene& scene, const NpcSpec& desc = {});
 // A weapon with its parts under `pivot`, added to the player's weapon set by the caller.
-WeaponUnit& BuildWeapon(engine::Scene& scene, engine::GameObject& pivot, const WeaponSpec& spec);
+WeaponUnit& BuildWeapon(engine::Scene& scene, engine::GameObject& pivot, const WeaponSpec& desc);
 
 engine::Prefab PlayerPrefab(PlayerLook look = {});
-engine::Prefab NpcPrefab(NpcSpec spec = {});
+engine::Prefab NpcPrefab(NpcSpec desc = {});
 
 // The shapes of every weapon a player built by BuildPlayer carries (what takes a character's
 // material on the guns).

@@ -52,9 +52,9 @@ class HuntTest : public testing_support::GameFixture {
       player = &fps::BuildPlayer(s);
       s.CreateObject("GameManagerScript").AddComponent<GameManagerScript>();
       for (const engine::Vec3& at : creatures) {
-        fps::NpcSpec spec;
-        spec.detectRange = detect_range;
-        engine::GameObject& npc = fps::BuildNpc(s, spec);
+        fps::NpcSpec desc;
+        desc.detectRange = detect_range;
+        engine::GameObject& npc = fps::BuildNpc(s, desc);
         npc.transform().localPosition = at;
       }
     });

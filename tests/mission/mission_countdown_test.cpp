@@ -9,12 +9,12 @@ namespace {
 class CountdownTest : public MissionTest {
  protected:
   void StartTimed(int minutes, int seconds, int objectives = 1) {
-    MissionSpec spec;
-    spec.levels[0].timed = true;
-    spec.levels[0].minutes = minutes;
-    spec.levels[0].seconds = seconds;
-    spec.levels[0].objectives = objectives;
-    Start(spec);
+    MissionSpec desc;
+    desc.levels[0].timed = true;
+    desc.levels[0].minutes = minutes;
+    desc.levels[0].seconds = seconds;
+    desc.levels[0].objectives = objectives;
+    Start(desc);
   }
   engine::Color TimerColor() const {
     return Obj("Timer_txt")->GetComponent<engine::UiText>()->color;
@@ -109,10 +109,10 @@ TEST_F(CountdownTest, AZeroTimeLimitIsLostAtOnceAndNeverGoesNegative) {
 }
 
 TEST_F(CountdownTest, UntimedLevelsHideTheTimerAndKeepTheirFullTime) {
-  MissionSpec spec;
-  spec.levels[0].minutes = 1;
-  spec.levels[0].seconds = 40;
-  Start(spec);
+  MissionSpec desc;
+  desc.levels[0].minutes = 1;
+  desc.levels[0].seconds = 40;
+  Start(desc);
   EXPECT_FALSE(Controller().isTimerEnabled);
   EXPECT_FALSE(Active("Timer"));
   RunFor(3);

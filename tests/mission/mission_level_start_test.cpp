@@ -26,9 +26,9 @@ TEST_F(LevelStartTest, SessionStatusPicksTheControlledCharacter) {
     GameManager::ResetForTests();
     GameManager::Instance().SessionStatus = c.session_status;
     GameManager::Instance().CurrentPlayer = c.current_player;
-    MissionSpec spec;
-    spec.levels[0].primary = c.primary;
-    Start(spec);
+    MissionSpec desc;
+    desc.levels[0].primary = c.primary;
+    Start(desc);
 
     GameController& gc = Controller();
     EXPECT_EQ(gc.currentPlayer, c.expected);
@@ -84,9 +84,9 @@ TEST_F(LevelStartTest, SwitchPlayerBeyondTheListChangesNothing) {
 
 TEST_F(LevelStartTest, OnlyThePlayedLevelSurvives) {
   GameManager::Instance().CurrentLevel = 2;
-  MissionSpec spec;
-  spec.levels = {LevelSpec{}, LevelSpec{}, LevelSpec{}};
-  Start(spec);
+  MissionSpec desc;
+  desc.levels = {LevelSpec{}, LevelSpec{}, LevelSpec{}};
+  Start(desc);
   EXPECT_TRUE(Active("W1"));
   EXPECT_TRUE(Active("S1"));
   for (const char* gone : {"W0", "S0", "W2", "S2"}) EXPECT_TRUE(Gone(gone)) << gone;
@@ -105,9 +105,9 @@ TEST_F(LevelStartTest, StartClearsTheLossAndRestoresTimeAndSound) {
   GameManager::Instance().GameStatus = "Loose";
   eng->SetTimeScale(0);
   eng->audio().SetPaused(true);
-  MissionSpec spec;
-  spec.levels[0].objectives = 2;
-  Start(spec);
+  MissionSpec desc;
+  desc.levels[0].objectives = 2;
+  Start(desc);
   GameController& gc = Controller();
   EXPECT_FALSE(GameManager::Instance().GameStatus.has_value());
   EXPECT_EQ(eng->timeScale(), 1.f);
@@ -137,15 +137,15 @@ TEST_F(LevelStartTest, StartClearsTheLossAndRestoresTimeAndSound) {
 
 TEST_F(LevelStartTest, ConfigurationFaultsAreReportedAndTheRestGoesOn) {
   GameManager::Instance().CurrentLevel = 1;
-  MissionSpec spec;
-  LevelSpec& level = spec.levels[0];
+  MissionSpec desc;
+  LevelSpec& level = desc.levels[0];
   level.objectives = 2;
   level.instructions = {"Go", ""};
   level.primary = 5;  // no such character
   level.enableSecondary = true;
   level.secondary = {5, 1, -2, 2};
   level.reward = true;  // without brackets
-  Start(spec);
+  Start(desc);
 
   EXPECT_TRUE(log.Contains(
       LogLevel::Warning, "Please write insctruction for Level->1 Objective->2 in the inspector !"));
@@ -164,11 +164,11 @@ TEST_F(LevelStartTest, ConfigurationFaultsAreReportedAndTheRestGoesOn) {
 }
 
 TEST_F(LevelStartTest, MissingCharactersObjectivesAndSecondariesAreReported) {
-  MissionSpec spec;
-  spec.players = 0;
-  spec.levels[0].objectives = 0;
-  spec.levels[0].enableSecondary = true;
-  Start(spec);
+  MissionSpec desc;
+  desc.players = 0;
+  desc.levels[0].objectives = 0;
+  desc.levels[0].enableSecondary = true;
+  Start(desc);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "No Players have been assigned in the inspector !"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "No Objectives have been defined in the inspector !"));
   // With no characters at all SpawnPlayers stops before the secondary list.
@@ -186,10 +186,10 @@ TEST_F(LevelStartTest, MissingCharactersObjectivesAndSecondariesAreReported) {
 TEST_F(LevelStartTest, ACharacterNumberBeyondTheListSpawnsNobody) {
   GameManager::Instance().SessionStatus = 1;
   GameManager::Instance().CurrentPlayer = 4;
-  MissionSpec spec;
-  spec.levels[0].enableSecondary = true;
-  spec.levels[0].secondary = {1};
-  Start(spec);
+  MissionSpec desc;
+  desc.levels[0].enableSecondary = true;
+  desc.levels[0].secondary = {1};
+  Start(desc);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Player->4 has not been assigned in the inspector !"));
   EXPECT_EQ(Controller().PlayerMain.get(), nullptr);
   EXPECT_NEAR(PositionOf("P1").x, 0, 1e-4);  // the secondary spawn was skipped too
@@ -206,9 +206,9 @@ TEST_F(LevelStartTest, ALevelNumberPastTheListRunsAsAnEmptyLevel) {
 }
 
 TEST_F(LevelStartTest, ASceneWithoutSFXControllerStillHasAnEmitter) {
-  MissionSpec spec;
-  spec.sfxController = false;
-  Start(spec);
+  MissionSpec desc;
+  desc.sfxController = false;
+  Start(desc);
   engine::GameObject* fx = Controller().FX_AudioSource.get();
   ASSERT_NE(fx, nullptr);
   EXPECT_EQ(fx->parent(), nullptr);

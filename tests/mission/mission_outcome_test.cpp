@@ -13,10 +13,10 @@ using engine::LogLevel;
 class OutcomeTest : public MissionTest {};
 
 TEST_F(OutcomeTest, FinishPointsCompleteTheirObjectivesInOrder) {
-  MissionSpec spec;
-  spec.levels[0].objectives = 3;
-  spec.levels[0].instructions = {"Reach the ford", "Cross the river", "Find the ferry"};
-  Start(spec);
+  MissionSpec desc;
+  desc.levels[0].objectives = 3;
+  desc.levels[0].instructions = {"Reach the ford", "Cross the river", "Find the ferry"};
+  Start(desc);
   GameController& gc = Controller();
   GameManager& session = GameManager::Instance();
 
@@ -51,14 +51,14 @@ TEST_F(OutcomeTest, FinishPointsCompleteTheirObjectivesInOrder) {
 }
 
 TEST_F(OutcomeTest, TwentySecondsLeftOfAHundredPayTheLowestBracket) {
-  MissionSpec spec;
-  LevelSpec& level = spec.levels[0];
+  MissionSpec desc;
+  LevelSpec& level = desc.levels[0];
   level.timed = true;
   level.minutes = 1;
   level.seconds = 40;
   level.reward = true;
   level.brackets = {Bracket(1, 33, 50), Bracket(34, 66, 100), Bracket(67, 100, 150)};
-  Start(spec);
+  Start(desc);
   RunFor(79.5f);
   ASSERT_EQ(TextOf("Timer_txt"), "00:20");
   GameManager::Instance().TaskComplete();
@@ -113,12 +113,12 @@ TEST_F(OutcomeTest, RewardBrackets) {
     SCOPED_TRACE(c.name);
     GameManager::ResetForTests();
     log.Clear();
-    MissionSpec spec;
-    spec.levels[0].minutes = c.limit / 60;
-    spec.levels[0].seconds = c.limit % 60;
-    spec.levels[0].reward = true;
-    spec.levels[0].brackets = c.brackets;
-    Start(spec);
+    MissionSpec desc;
+    desc.levels[0].minutes = c.limit / 60;
+    desc.levels[0].seconds = c.limit % 60;
+    desc.levels[0].reward = true;
+    desc.levels[0].brackets = c.brackets;
+    Start(desc);
     Controller().LevelTime = c.left;
     GameManager::Instance().TaskComplete();
     EXPECT_TRUE(log.Contains(LogLevel::Info, c.line)) << ::testing::PrintToString(log.Texts());
@@ -129,13 +129,13 @@ TEST_F(OutcomeTest, RewardBrackets) {
 TEST_F(OutcomeTest, RewardsOfALevelWithFewerBracketsThanItsNumberAreStillLogged) {
   // Level 3 with a single bracket: the rewards are read from its first bracket.
   GameManager::Instance().CurrentLevel = 3;
-  MissionSpec spec;
-  spec.levels.resize(3);
+  MissionSpec desc;
+  desc.levels.resize(3);
   Reward_Data bracket = Bracket(1, 100, 40);
   bracket.RewardInfo.push_back({RewardTypes::Other, 2});
-  spec.levels[2].reward = true;
-  spec.levels[2].brackets = {bracket};
-  Start(spec);
+  desc.levels[2].reward = true;
+  desc.levels[2].brackets = {bracket};
+  Start(desc);
   GameManager::Instance().TaskComplete();
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Reward # 0-> 40 Coins"));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Reward # 1-> 2 Other"));
@@ -147,10 +147,10 @@ TEST_F(OutcomeTest, ALevelWithoutRewardEntriesReportsItAndIsStillWon) {
     SCOPED_TRACE(empty_bracket ? "a bracket without entries" : "no brackets");
     GameManager::ResetForTests();
     log.Clear();
-    MissionSpec spec;
-    spec.levels[0].reward = true;
-    if (empty_bracket) spec.levels[0].brackets = {Reward_Data{1, 100, {}}};
-    Start(spec);
+    MissionSpec desc;
+    desc.levels[0].reward = true;
+    if (empty_bracket) desc.levels[0].brackets = {Reward_Data{1, 100, {}}};
+    Start(desc);
     GameManager::Instance().TaskComplete();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "No rewards have been defined in the inspector !"));
     Frame();
@@ -160,10 +160,10 @@ TEST_F(OutcomeTest, ALevelWithoutRewardEntriesReportsItAndIsStillWon) {
 
 TEST_F(OutcomeTest, WinningTheHighestUnlockedLevelSavesBeforeTheDialog) {
   Unlocked(1);
-  MissionSpec spec;
-  spec.levels.resize(2);
-  spec.winDelay = 3;
-  Start(spec);
+  MissionSpec desc;
+  desc.levels.resize(2);
+  desc.winDelay = 3;
+  Start(desc);
   GameManager::Instance().TaskComplete();
   EXPECT_EQ(SaveData::Instance->Level, 2);
   EXPECT_NE(SaveFile().find("\"Level\": 2"), std::string::npos) << SaveFile();
@@ -194,10 +194,10 @@ TEST_F(OutcomeTest, WinningAnEarlierLevelWritesNothing) {
 TEST_F(OutcomeTest, TheLastLevelShowsTheFinalDialogAndHasNoNextLevel) {
   Unlocked(2);
   GameManager::Instance().CurrentLevel = 2;
-  MissionSpec spec;
-  spec.levels.resize(2);
-  spec.playable = 2;
-  Start(spec);
+  MissionSpec desc;
+  desc.levels.resize(2);
+  desc.playable = 2;
+  Start(desc);
   GameManager::Instance().TaskComplete();
   Frame(2);
   EXPECT_TRUE(Active("FinalComplete"));
@@ -213,9 +213,9 @@ TEST_F(OutcomeTest, TheLastLevelShowsTheFinalDialogAndHasNoNextLevel) {
 }
 
 TEST_F(OutcomeTest, NextLevelRaisesTheLevelAndLoadsTheNextScene) {
-  MissionSpec spec;
-  spec.levels.resize(2);
-  Start(spec);
+  MissionSpec desc;
+  desc.levels.resize(2);
+  Start(desc);
   GameManager::Instance().TaskComplete();
   Frame(2);
   ASSERT_TRUE(Active("LevelComplete"));
@@ -227,9 +227,9 @@ TEST_F(OutcomeTest, NextLevelRaisesTheLevelAndLoadsTheNextScene) {
 }
 
 TEST_F(OutcomeTest, PausingDuringTheWinDelayPostponesTheDialog) {
-  MissionSpec spec;
-  spec.winDelay = 2;
-  Start(spec);
+  MissionSpec desc;
+  desc.winDelay = 2;
+  Start(desc);
   GameManager::Instance().TaskComplete();
   RunFor(1);
   Controller().PauseGame();
@@ -247,12 +247,12 @@ TEST_F(OutcomeTest, PausingDuringTheWinDelayPostponesTheDialog) {
 
 TEST_F(OutcomeTest, ALossWithoutObjectivesSoundsLikeAWinButShowsTheFailedDialog) {
   Unlocked(1);
-  MissionSpec spec;
-  spec.levels[0].objectives = 0;
-  spec.levels[0].reward = true;
-  spec.levels[0].brackets = {Bracket(1, 100, 25)};
-  spec.looseDelay = 1;
-  Start(spec);
+  MissionSpec desc;
+  desc.levels[0].objectives = 0;
+  desc.levels[0].reward = true;
+  desc.levels[0].brackets = {Bracket(1, 100, 25)};
+  desc.looseDelay = 1;
+  Start(desc);
   GameManager::Instance().GameLoose(0);
   EXPECT_TRUE(
       log.Contains(LogLevel::Warning, "No Objectives have been defined in the inspector !"));
@@ -267,11 +267,11 @@ TEST_F(OutcomeTest, ALossWithoutObjectivesSoundsLikeAWinButShowsTheFailedDialog)
 }
 
 TEST_F(OutcomeTest, ALossShowsItsReason) {
-  MissionSpec spec;
-  spec.reasonBased = true;
-  spec.states = {GameOver{"skull", "Eaten by cannibals"}};
-  spec.looseDelay = 0.5f;
-  Start(spec);
+  MissionSpec desc;
+  desc.reasonBased = true;
+  desc.states = {GameOver{"skull", "Eaten by cannibals"}};
+  desc.looseDelay = 0.5f;
+  Start(desc);
   GameManager::Instance().GameLoose(0);
   EXPECT_EQ(eng->audio().PlayCount("fail"), 1);
   EXPECT_FALSE(Active("BGMusicLoops[0]"));
@@ -283,7 +283,7 @@ TEST_F(OutcomeTest, ALossShowsItsReason) {
   EXPECT_EQ(Obj("GameOverLogo")->GetComponent<engine::UiImage>()->sprite, "skull");
 
   GameManager::ResetForTests();
-  Start(spec);
+  Start(desc);
   Controller().ReasonBased = true;
   Controller().SetGameOverReason(3);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Game over reason for index 3 does not exist !"));

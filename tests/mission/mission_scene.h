@@ -68,9 +68,9 @@ class MissionTest : public testing_support::GameFixture {
  protected:
   static constexpr const char* kScene = "MissionTest";
 
-  // Builds the scene from `spec` and runs its first frame (the controller's start step).
-  void Start(const MissionSpec& spec) {
-    spec_ = spec;
+  // Builds the scene from `desc` and runs its first frame (the controller's start step).
+  void Start(const MissionSpec& desc) {
+    spec_ = desc;
     if (!registered_) {
       game::RegisterScenes(*eng);
       eng->RegisterScene(kScene, [this](engine::Scene& s) { Build(s); });

@@ -12,9 +12,9 @@ class TutorialTest : public MissionTest {
  protected:
   // The tutorial is the level's first objective; reaching F0_1 is the second.
   void StartTutorial(int messages = 3) {
-    MissionSpec spec;
-    spec.levels[0].objectives = 2;
-    Start(spec);
+    MissionSpec desc;
+    desc.levels[0].objectives = 2;
+    Start(desc);
     engine::Scene& scene = eng->activeScene();
     engine::GameObject& root = scene.CreateObject("GameTutorial");
     engine::GameObject& panel = scene.CreateObject("MsgPanel", &root);

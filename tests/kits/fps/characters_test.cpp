@@ -64,9 +64,9 @@ TEST_F(FpsTest, HostileCreatureApproachesAndStrikesThePlayer) {
 
 TEST_F(FpsTest, CreatureOutsideItsDetectionRangeStaysPut) {
   Player();
-  fps::NpcSpec spec;
-  spec.detectRange = 5;
-  GameObject& npc = Npc({0, 0, 20}, spec);
+  fps::NpcSpec desc;
+  desc.detectRange = 5;
+  GameObject& npc = Npc({0, 0, 20}, desc);
   RunFor(1.f);
   EXPECT_NEAR(npc.transform().position().z, 20.f, 0.05f);
   EXPECT_FALSE(npc.GetComponent<fps::NpcHostile>()->chasing());

@@ -46,8 +46,8 @@ class FpsTest : public ::testing::Test {
   GameObject& Player(const Vec3& at = {0, 0, 0}) {
     return scene().Instantiate(fps::PlayerPrefab(), at, engine::Quat(1, 0, 0, 0));
   }
-  GameObject& Npc(const Vec3& at, fps::NpcSpec spec = {}) {
-    return scene().Instantiate(fps::NpcPrefab(std::move(spec)), at, engine::Quat(1, 0, 0, 0));
+  GameObject& Npc(const Vec3& at, fps::NpcSpec desc = {}) {
+    return scene().Instantiate(fps::NpcPrefab(std::move(desc)), at, engine::Quat(1, 0, 0, 0));
   }
 
   static constexpr float kDt = 1.f / 60;
