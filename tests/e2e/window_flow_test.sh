@@ -3,6 +3,9 @@
 source "$(dirname "$0")/lib.sh"
 command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed"; exit 77; }
 [ -n "$CHECK" ] || { echo "no screenshot checker in this build"; exit 77; }
+# Mesa and D-Bus keep allocations until the process exits; in sanitizer builds leak reports
+# would only name them, so leaks are not checked for this run (memory errors still are).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 cat >"$WORK/window.script" <<SCRIPT
 wait-scene MainMenu
 wait 1
