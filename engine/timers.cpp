@@ -31,11 +31,14 @@ bool TimerQueue::HasAny(const Component& owner) const {
 }
 
 void TimerQueue::RunDue(double now) {
+  ++pass_;
   for (;;) {
     // The earliest due entry (ties: the one added first).
     Entry* next = nullptr;
     for (auto& e : entries_) {
-      if (e.cancelled || e.due > now + kEpsilon) continue;
+      // A repeating call rescheduled within this frame (a rate shorter than the epsilon or than
+      // float rounding) waits for the next frame rather than spinning here.
+      if (e.cancelled || e.due > now + kEpsilon || e.ran_in_pass == pass_) continue;
       if (!next || e.due < next->due || (e.due == next->due && e.id < next->id)) next = &e;
     }
     if (!next) break;
@@ -45,7 +48,7 @@ void TimerQueue::RunDue(double now) {
       continue;
     }
     std::function<void()> fn = next->fn;  // the call may add entries and move the vector
-    const TimerId id = next->id;
+    next->ran_in_pass = pass_;
     if (next->rate > 0) {
       next->due += next->rate;
       // A repeating call that fell behind by many periods runs once, not in a burst.
@@ -53,7 +56,6 @@ void TimerQueue::RunDue(double now) {
     } else {
       next->cancelled = true;
     }
-    (void)id;
     fn();
   }
   entries_.erase(std::remove_if(entries_.begin(), entries_.end(),

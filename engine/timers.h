@@ -15,7 +15,8 @@ class TimerQueue {
   void Cancel(TimerId id);
   void CancelAll(const Component& owner);
   bool HasAny(const Component& owner) const;
-  // Runs every call due at `now` (oldest due first); repeating ones are rescheduled.
+  // Runs every call due at `now` (oldest due first); repeating ones are rescheduled and run at
+  // most once per call, however short their rate.
   void RunDue(double now);
   size_t size() const { return entries_.size(); }
 
@@ -28,9 +29,11 @@ class TimerQueue {
     double due;
     float rate;  // <= 0: once
     bool cancelled = false;
+    unsigned long long ran_in_pass = 0;
   };
   std::vector<Entry> entries_;
   TimerId next_id_ = 1;
+  unsigned long long pass_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/physics.h"
 
 namespace {
 
@@ -167,6 +169,85 @@ TEST_F(LifecycleTest, FindSearchesActiveObjectsInCreationOrder) {
   EXPECT_NE(eng.FindIncludingInactive("Y"), nullptr);
   ASSERT_NE(eng.FindObjectOfType<Probe>(), nullptr);
   EXPECT_EQ(eng.FindObjectOfType<Probe>()->gameObject().name(), "X");
+}
+
+// One frame visits every phase in the stated order: input, first-active, per-frame, timed calls
+// and routines, late, physics triggers, interface, render, deferred destroys, scene switch.
+TEST_F(LifecycleTest, OneFrameRunsItsPhasesInOrder) {
+  class Driver : public Component, public engine::RenderBackend {
+   public:
+    GameObject* victim = nullptr;
+    GameObject* walker = nullptr;
+    bool armed = false;
+    void OnStart() override {
+      // Due in the next frame, like the routine's wait.
+      Invoke([] { Trace("timer"); }, 0.5f / 60);
+      StartRoutine(Resume());
+    }
+    engine::Routine Resume() {
+      co_await engine::NextFrame{};
+      Trace("routine");
+    }
+    void OnUpdate() override {
+      if (!armed) return;
+      Trace("update");
+      engine().CreateObject("Late").AddComponentWith<Probe>([](Probe& p) { p.id = "new"; });
+      engine().Destroy(*victim);
+      engine().LoadScene("Next");
+      walker->transform().localPosition.z = 0;  // into the trigger volume
+    }
+    void OnLateUpdate() override {
+      if (armed) Trace("late");
+    }
+    void OnInterface() override {
+      if (armed) Trace("gui");
+    }
+    void OnTriggerEnter(engine::Collider&) override { Trace("trigger"); }
+    void Render(Engine&) override {
+      if (armed) Trace("render");
+    }
+  };
+  class Victim : public Component {
+   public:
+    void OnDestroy() override { Trace("destroy"); }
+  };
+  Driver* driver = nullptr;
+  eng.RegisterScene("Next", [](Scene& s) {
+    s.CreateObject("N").AddComponentWith<Probe>([](Probe& p) { p.id = "next"; });
+  });
+  Start([&](Scene& s) {
+    auto& zone = s.CreateObject("Zone");
+    driver = &zone.AddComponent<Driver>();
+    zone.AddComponentWith<engine::Collider>([](engine::Collider& c) {
+      c.isTrigger = true;
+      c.size = {2, 2, 2};
+    });
+    driver->walker = &s.CreateObject("Walker");
+    driver->walker->transform().localPosition.z = 10;
+    driver->walker->AddComponentWith<engine::Collider>(
+        [](engine::Collider& c) { c.shape = engine::Collider::Shape::Sphere; });
+    driver->victim = &s.CreateObject("Victim");
+    driver->victim->AddComponent<Victim>();
+  });
+  eng.SetRenderBackend(driver);
+  Frame();  // starts: schedules the timed call and the routine
+  driver->armed = true;
+  eng.AddFrameHook("input", [] { Trace("input"); });
+  trace.clear();
+  engine::LogCapture log;
+  Frame();
+  // The object created during the frame steps wakes at once and starts in the next frame.
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"input", "update", "new.create", "new.enable", "timer",
+                                      "routine", "late", "trigger", "gui", "render", "destroy",
+                                      "new.disable", "new.destroy", "next.create", "next.enable"}));
+  EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Loaded scene Next"}));
+  eng.SetRenderBackend(nullptr);
+  eng.RemoveFrameHook("input");
+  trace.clear();
+  Frame();
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"next.start", "next.update", "next.late", "next.gui"}));
 }
 
 }  // namespace

@@ -124,6 +124,18 @@ TEST_F(TimeTest, TimedCallsOnceRepeatingAndCancel) {
   EXPECT_EQ(once, 1);
 }
 
+TEST_F(TimeTest, RepeatingCallsShorterThanAFrameRunOncePerFrame) {
+  // A rate within the clock's rounding once ran again in the same frame (or, below a
+  // microsecond, spun the frame loop forever).
+  for (float rate : {0.f, -1.f}) {
+    int calls = 0;
+    host->InvokeRepeating([&] { ++calls; }, 0.f, rate);
+    Run(3);
+    host->CancelInvoke();
+    EXPECT_EQ(calls, 3) << rate;
+  }
+}
+
 TEST_F(TimeTest, TimedCallsOutliveDeactivationButNotDestruction) {
   int calls = 0;
   host->InvokeRepeating([&] { ++calls; }, 0.1f, 0.1f);
