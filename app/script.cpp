@@ -1,5 +1,6 @@
 #include "app/script.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -44,7 +45,8 @@ const std::vector<std::pair<std::string, Arity>>& Commands() {
 bool Number(const std::string& s, double* out) {
   char* end = nullptr;
   *out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end == s.c_str() + s.size();
+  // "inf" and "nan" parse, but a wait on them would never end.
+  return !s.empty() && end == s.c_str() + s.size() && std::isfinite(*out);
 }
 
 std::string Trim(const std::string& s) {
@@ -66,7 +68,8 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
     std::string line = raw;
     if (auto hash = line.find('#'); hash != std::string::npos) {
       // expect-text and expect-log take the rest of the line verbatim, '#' included.
-      const std::string head = Trim(line.substr(0, line.find_first_of(" \t")));
+      const std::string trimmed = Trim(line);
+      const std::string head = trimmed.substr(0, trimmed.find_first_of(" \t"));
       if (head != "expect-text" && head != "expect-log") line = line.substr(0, hash);
     }
     line = Trim(line);
@@ -115,7 +118,9 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
   return out;
 }
 
-ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
+// expect-log reads the lines of the whole run: the script is loaded before the first scene.
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands)
+    : commands_(std::move(commands)), log_start_(engine::log::History().size()) {}
 
 bool ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
   failed_ = true;
@@ -124,10 +129,6 @@ bool ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
 }
 
 ScriptRunner::Status ScriptRunner::BeforeFrame(engine::Engine& engine, FrameHost& host) {
-  if (!log_start_set_) {
-    log_start_ = engine::log::History().size();
-    log_start_set_ = true;
-  }
   while (pc_ < commands_.size()) {
     const ScriptCommand& c = commands_[pc_];
     if (c.name == "quit") return Status::Quit;
@@ -146,7 +147,10 @@ bool ScriptRunner::Execute(const ScriptCommand& c, engine::Engine& engine, Frame
     if (!Number(c.args[i], out)) return !Fail(c, "'" + c.args[i] + "' is not a number");
     return true;
   };
+  // Several objects may share a name (each dialog has its own "MainMenu" button): the active
+  // one is meant; an inactive one only when no object of that name is active.
   auto find = [&](const std::string& name) -> engine::GameObject* {
+    if (engine::GameObject* active = engine.Find(name)) return active;
     return engine.FindIncludingInactive(name);
   };
 
@@ -203,7 +207,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c, engine::Engine& engine, Frame
     if (!o) return Fail(c, "no object named " + c.args[0]);
     auto* b = o->GetComponent<engine::UiButton>();
     if (!b) return Fail(c, c.args[0] + " is not a button");
-    if (!o->activeInHierarchy()) return Fail(c, c.args[0] + " is not active");
+    if (!o->activeInHierarchy() || !b->enabled()) return Fail(c, c.args[0] + " is not active");
     if (!b->interactable || !b->GroupsInteractable())
       return Fail(c, c.args[0] + " is not interactable");
     if (engine.input().blocked() && !b->ignoresInputBlock)

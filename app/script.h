@@ -46,8 +46,7 @@ class ScriptRunner {
   double until_ = 0;
   long long frames_left_ = 0;
   long long frames_at_zero_ = 0;
-  size_t log_start_ = 0;
-  bool log_start_set_ = false;
+  size_t log_start_ = 0;  // first line of the developer log that expect-log reads
   bool failed_ = false;
   std::string failure_;
 };

@@ -48,6 +48,41 @@ TEST(OptionsTest, ParsesTheFlagsTheToolsUse) {
   EXPECT_EQ(o->screenshot_file, "a.png");
 }
 
+TEST(OptionsTest, HelpListsEveryFlagAndScriptCommand) {
+  const std::string help = app::HelpText();
+  // Each flag with a value it accepts: the parser knows it and the help names it.
+  const std::vector<std::vector<std::string>> flags = {
+      {"--headless"},
+      {"--frames", "1"},
+      {"--seconds", "1"},
+      {"--frame-time", "0.02"},
+      {"--seed", "1"},
+      {"--scene", "MainMenu"},
+      {"--level", "1"},
+      {"--character", "1"},
+      {"--data-dir", "d"},
+      {"--content", "c"},
+      {"--log-file", "l"},
+      {"--script", "s"},
+      {"--autoplay"},
+      {"--fullscreen"},
+      {"--resolution", "800x600"},
+      {"--screenshot-at", "1", "a.png"},
+      {"--verbose"},
+      {"--help"},
+  };
+  for (const auto& args : flags) {
+    std::string error;
+    EXPECT_TRUE(app::ParseOptions(args, &error)) << args[0] << ": " << error;
+    EXPECT_NE(help.find("  " + args[0] + " "), std::string::npos) << args[0];
+  }
+  for (const char* command :
+       {"wait", "wait-frames", "wait-scene", "click", "key", "move", "look", "tap", "expect-scene",
+        "expect-text", "expect-active", "expect-inactive", "expect-interactable",
+        "expect-not-interactable", "expect-log", "screenshot", "quit"})
+    EXPECT_NE(help.find(std::string(command) + " "), std::string::npos) << command;
+}
+
 TEST(OptionsTest, RefusesBadFlagsWithAReason) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
       {{"--bogus"}, "unknown option --bogus"},

@@ -4,6 +4,7 @@
 #include "app/headless_host.h"
 #include "app/script.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/ui.h"
 #include "tests/support/game_fixture.h"
 
@@ -12,12 +13,15 @@ namespace {
 TEST(ScriptParseTest, CommentsBlankLinesAndTheRestOfTheLine) {
   std::string error;
   auto cmds = app::ParseScript(
-      "# a comment\n\nwait 1.5  # trailing\nexpect-text Title Hello # world\nquit\n", &error);
+      "# a comment\n\nwait 1.5  # trailing\nexpect-text Title Hello # world\n"
+      "  expect-log Ready # now\nquit\n",
+      &error);
   ASSERT_TRUE(cmds) << error;
-  ASSERT_EQ(cmds->size(), 3u);
+  ASSERT_EQ(cmds->size(), 4u);
   EXPECT_EQ((*cmds)[0].name, "wait");
   EXPECT_EQ((*cmds)[0].line, 3);
   EXPECT_EQ((*cmds)[1].rest, "Hello # world");
+  EXPECT_EQ((*cmds)[2].rest, "Ready # now");  // indented: still the rest of the line
 }
 
 TEST(ScriptParseTest, UnknownCommandsAndWrongArgumentCountsAreRefusedWithTheLine) {
@@ -69,9 +73,28 @@ TEST_F(ScriptRunTest, FailuresNameTheLineAndTheReason) {
   EXPECT_EQ(failure, "line 2: click: no object named NoSuchButton");
   EXPECT_EQ(Run("expect-scene GamePlay\n", &failure), app::ScriptRunner::Status::Failed);
   EXPECT_EQ(failure, "line 1: expect-scene: the active scene is SplashScreen");
+  for (const char* endless : {"wait inf\n", "wait nan\n", "wait-scene MainMenu inf\n"}) {
+    EXPECT_EQ(Run(endless, &failure), app::ScriptRunner::Status::Failed) << endless;
+    EXPECT_NE(failure.find("is not a number"), std::string::npos) << failure;
+  }
   eng->SetTimeScale(0);
   EXPECT_EQ(Run("wait 1\n", &failure), app::ScriptRunner::Status::Failed);
   EXPECT_NE(failure.find("time scale 0"), std::string::npos);
+}
+
+TEST_F(ScriptRunTest, ExpectLogReadsTheLinesWrittenSinceTheScriptWasLoaded) {
+  StartIn("SplashScreen");
+  engine::log::Info("before the script");
+  std::string error;
+  auto cmds =
+      app::ParseScript("expect-log during the start\nexpect-log before the script\n", &error);
+  ASSERT_TRUE(cmds) << error;
+  app::ScriptRunner runner(std::move(*cmds));
+  // Written after loading but before the first command ran, as the first scene's load is.
+  engine::log::Info("during the start");
+  app::HeadlessHost host(kDt);
+  EXPECT_EQ(runner.BeforeFrame(*eng, host), app::ScriptRunner::Status::Failed);
+  EXPECT_EQ(runner.failure(), "line 2: expect-log: no log line contains \"before the script\"");
 }
 
 TEST_F(ScriptRunTest, ClickRefusesInactiveAndNonInteractableButtons) {
@@ -90,7 +113,35 @@ TEST_F(ScriptRunTest, ClickRefusesInactiveAndNonInteractableButtons) {
   b.gameObject().SetActive(false);
   EXPECT_EQ(Run("expect-inactive Btn\nclick Btn\n", &failure), app::ScriptRunner::Status::Failed);
   EXPECT_EQ(failure, "line 2: click: Btn is not active");
+  b.gameObject().SetActive(true);
+  b.SetEnabled(false);
+  EXPECT_EQ(Run("click Btn\n", &failure), app::ScriptRunner::Status::Failed);
+  EXPECT_EQ(failure, "line 1: click: Btn is not active");
   EXPECT_EQ(presses, 1);
+}
+
+TEST_F(ScriptRunTest, ANameSharedByDialogsMeansTheActiveObject) {
+  StartIn("SplashScreen");
+  // Each dialog has its own button for the same operation; only one dialog shows at a time.
+  std::string pressed;
+  for (const char* dialog : {"PauseMenu", "LevelFailed", "LevelComplete"}) {
+    auto& panel = eng->CreateObject(dialog);
+    auto& b = eng->CreateObject("MainMenu", &panel).AddComponent<engine::UiButton>();
+    b.onClick = [&pressed, dialog] { pressed = dialog; };
+    auto& label = eng->CreateObject("Heading", &panel).AddComponent<engine::UiText>();
+    label.text = dialog;
+    panel.SetActive(std::string(dialog) == "LevelFailed");
+  }
+  std::string failure;
+  EXPECT_EQ(
+      Run("expect-active MainMenu\nexpect-text Heading LevelFailed\nclick MainMenu\n", &failure),
+      app::ScriptRunner::Status::Quit)
+      << failure;
+  EXPECT_EQ(pressed, "LevelFailed");
+  eng->Find("LevelFailed")->SetActive(false);
+  EXPECT_EQ(Run("expect-inactive MainMenu\nclick MainMenu\n", &failure),
+            app::ScriptRunner::Status::Failed);
+  EXPECT_EQ(failure, "line 2: click: MainMenu is not active");
 }
 
 TEST_F(ScriptRunTest, InputCommandsReachTheInputState) {
@@ -99,6 +150,25 @@ TEST_F(ScriptRunTest, InputCommandsReachTheInputState) {
   EXPECT_TRUE(eng->input().GetKey("G"));
   EXPECT_EQ(Run("key G up\nwait-frames 1\n"), app::ScriptRunner::Status::Quit);
   EXPECT_FALSE(eng->input().GetKey("G"));
+  // Pointer buttons reach the queries game code makes (the weapon fires on button 0).
+  const auto& in = eng->input();
+  for (int button : {0, 1, 2}) {
+    const std::string name =
+        std::vector<std::string>{"MouseLeft", "MouseRight", "MouseMiddle"}[button];
+    EXPECT_EQ(Run("key " + name + " down\nwait-frames 1\n"), app::ScriptRunner::Status::Quit);
+    EXPECT_TRUE(in.GetMouseButton(button)) << name;
+    EXPECT_TRUE(in.GetMouseButtonDown(button)) << name;
+    EXPECT_EQ(Run("wait-frames 1\n"), app::ScriptRunner::Status::Quit);
+    EXPECT_TRUE(in.GetMouseButton(button)) << name;
+    EXPECT_FALSE(in.GetMouseButtonDown(button)) << name;
+    EXPECT_EQ(Run("key " + name + " up\nwait-frames 1\n"), app::ScriptRunner::Status::Quit);
+    EXPECT_FALSE(in.GetMouseButton(button)) << name;
+    EXPECT_TRUE(in.GetMouseButtonUp(button)) << name;
+    EXPECT_EQ(Run("key " + name + " tap\nwait-frames 1\n"), app::ScriptRunner::Status::Quit);
+    EXPECT_TRUE(in.GetMouseButtonDown(button) && in.GetMouseButton(button)) << name;
+    EXPECT_EQ(Run("wait-frames 1\n"), app::ScriptRunner::Status::Quit);
+    EXPECT_TRUE(in.GetMouseButtonUp(button) && !in.GetMouseButton(button)) << name;
+  }
   std::string failure;
   EXPECT_EQ(Run("screenshot x.png\n", &failure), app::ScriptRunner::Status::Failed);
   EXPECT_NE(failure.find("need a window"), std::string::npos);
