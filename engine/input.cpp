@@ -33,6 +33,9 @@ bool Input::GetMouseButtonDown(int b) const {
 bool Input::GetMouseButtonUp(int b) const {
   return GetKeyUp(ButtonName(b));
 }
+bool Input::GetPointerButtonDown(int b) const {
+  return !blocked_ && pointer_down_.count(ButtonName(b)) > 0;
+}
 
 Vec2 Input::move() const {
   if (blocked_) return {0, 0};
@@ -98,6 +101,7 @@ void Input::QueueTap(Vec2 position) {
 void Input::BeginFrame() {
   down_.clear();
   up_.clear();
+  pointer_down_.clear();
   clicked_ = false;
   look_ = look_pending_;
   look_pending_ = {0, 0};
@@ -121,7 +125,10 @@ void Input::BeginFrame() {
           if (e.down) press_pos_ = e.pos;
         }
         if (e.down) {
-          if (!held_.count(e.name)) down_.insert(e.name);
+          if (!held_.count(e.name)) {
+            down_.insert(e.name);
+            if (e.kind == Event::Kind::Button) pointer_down_.insert(e.name);
+          }
           held_.insert(e.name);
           went_down.insert(e.name);
         } else if (went_down.count(e.name) && e.kind == Event::Kind::Key) {

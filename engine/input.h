@@ -24,6 +24,10 @@ class Input {
   bool GetMouseButton(int button) const;         // 0 left, 1 right, 2 middle
   bool GetMouseButtonDown(int button) const;
   bool GetMouseButtonUp(int button) const;
+  // The button went down this frame from the pointer itself (a click or a touch at
+  // pressPosition()), not from a key standing in for it (a captured mouse, a fire button on the
+  // touch controls, a gamepad trigger, a script's `key MouseLeft down`).
+  bool GetPointerButtonDown(int button) const;
   // "Horizontal" / "Vertical": the move input, -1 .. 1 (stick, WASD or script).
   // "Look X" / "Look Y": degrees of yaw / pitch asked for this frame.
   // "Mouse ScrollWheel": scroll this frame.
@@ -72,6 +76,7 @@ class Input {
   std::vector<Event> queue_;
   std::vector<Event> next_frame_;
   std::set<std::string, std::less<>> held_, down_, up_;
+  std::set<std::string, std::less<>> pointer_down_;
   Vec2 move_{0, 0}, keyboard_move_{0, 0};
   Vec2 look_{0, 0}, look_pending_{0, 0};
   Vec2 pointer_{0, 0}, pointer_delta_{0, 0};

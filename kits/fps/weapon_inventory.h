@@ -1,8 +1,10 @@
 #pragma once
 // The player's weapon set: which weapons exist, which are owned, which one is in hand. Reads
 // the fire control (pointer button 0, held for automatic weapons, pressed for semi-automatic
-// ones), "R" to reload and "Q" for the next owned weapon, while the player is alive and not
-// paused. Only the weapon in hand is active.
+// ones), "R" to reload and "Q" for the next owned weapon, while the player is alive, not paused
+// and game time runs. A press of the pointer that lands on the interface (a HUD button, a
+// dialog) belongs to the interface and fires nothing, for as long as it is held. Only the
+// weapon in hand is active.
 #include <vector>
 
 #include "engine/component.h"
@@ -29,6 +31,7 @@ class WeaponInventory : public engine::Component {
 
  private:
   void ShowOnly(int index);
+  bool trigger_on_interface_ = false;
 };
 
 }  // namespace fps

@@ -3,6 +3,7 @@
 // HUD texts, spawn points and gun parts, set the way a scene author would set them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,9 +30,13 @@ namespace kill_counter_test {
 
 class RecordingController : public MissionController {
  public:
-  void OnLevelCheck(int reasonIndex) override { checks.push_back(reasonIndex); }
+  void OnLevelCheck(int reasonIndex) override {
+    checks.push_back(reasonIndex);
+    if (onCheck) onCheck();
+  }
   void SwitchPlayer(int, bool) override {}
   std::vector<int> checks;
+  std::function<void()> onCheck;
 };
 
 class KillCounterTest : public testing_support::GameFixture {
@@ -80,6 +85,7 @@ class KillCounterTest : public testing_support::GameFixture {
       for (int n = 1; n <= 15; ++n) {
         engine::GameObject& p = s.CreateObject("Spawnpoints[" + std::to_string(n - 1) + "]");
         p.transform().localPosition = {static_cast<float>(n) * 10, 0, -30};
+        p.transform().localRotation = engine::FromEuler(0, 90);  // not the player's to take
         g.Spawnpoints.emplace_back(&p);
       }
       for (engine::GameObject* part : fps::GunParts(*player)) g.GunsParts.emplace_back(part);
@@ -129,11 +135,21 @@ TEST(KillTarget, FollowsTheLevelTable) {
 TEST_F(KillCounterTest, LevelThreeCompletesOnceAtTheThirdKillAndTheFourthOnlyCounts) {
   Start(3);
   EXPECT_EQ(TextOf("TargetText"), "103");
+  // The kill hook's order: the sound has played before the target is tested, and the texts are
+  // refreshed after it.
+  int sounds_at_check = -1;
+  std::string count_shown_at_check;
+  controller->onCheck = [&] {
+    sounds_at_check = DieSounds();
+    count_shown_at_check = TextOf("counterText");
+  };
   Kill();
   Kill();
   EXPECT_TRUE(controller->checks.empty());
   Kill();
   EXPECT_EQ(controller->checks, std::vector<int>{0});
+  EXPECT_EQ(sounds_at_check, 3);
+  EXPECT_EQ(count_shown_at_check, "2");
   Kill();
   EXPECT_EQ(controller->checks, std::vector<int>{0});
 
@@ -226,6 +242,9 @@ TEST_F(KillCounterTest, StartPlacesThePlayerAndDressesTheGunsForTheCharacter) {
   const engine::Vec3 at = player->transform().position();
   EXPECT_NEAR(at.x, 40.f, 1e-3f);
   EXPECT_NEAR(at.z, -30.f, 1e-3f);
+  // The position only: the player keeps facing the way it was built.
+  const engine::Vec3 forward = player->transform().forward();
+  EXPECT_NEAR(forward.z, 1.f, 1e-4f);
   const auto parts = fps::GunParts(*player);
   ASSERT_FALSE(parts.empty());
   for (engine::GameObject* part : parts)

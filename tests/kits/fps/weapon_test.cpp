@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui.h"
 #include "kits/fps/npc_damage.h"
 #include "kits/fps/npc_hostile.h"
 #include "kits/fps/weapon_inventory.h"
@@ -170,6 +171,57 @@ TEST_F(WeaponTest, SwitchingSkipsWeaponsThatAreNotOwnedUntilAllAreGiven) {
   EXPECT_EQ(inventory.currentWeapon, 1);
   EXPECT_TRUE(Rifle().gameObject().activeSelf());
   EXPECT_FALSE(Pistol().gameObject().activeSelf());
+}
+
+TEST_F(WeaponTest, PressesThatTheInterfaceTakesFireNothing) {
+  // A HUD button in the top left corner, where the pause button sits.
+  int clicks = 0;
+  auto& button = eng.CreateObject("PauseButton").AddComponentWith<engine::UiButton>([&](auto& b) {
+    b.rect = {0.02f, 0.02f, 0.08f, 0.08f};
+    b.onClick = [&] { ++clicks; };
+  });
+  Frame();
+  const engine::Rect r = button.ScreenRect();
+  const engine::Vec2 on_button{r.x + r.w / 2, r.y + r.h / 2};
+  const engine::Vec2 on_view{960, 600};
+
+  eng.input().QueueTap(on_button);
+  Frame(2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(Pistol().shotsFired(), 0);
+  // A tap on the view shoots; so does the fire control (a key) while the pointer rests on the
+  // button.
+  eng.input().QueueTap(on_view);
+  Frame();
+  EXPECT_EQ(Pistol().shotsFired(), 1);
+  eng.input().QueuePointer(on_button);
+  RunFor(0.4f);
+  HoldTrigger(true);
+  Frame();
+  HoldTrigger(false);
+  Frame();
+  EXPECT_EQ(Pistol().shotsFired(), 2);
+
+  // An automatic weapon held from the button stays silent when dragged off it.
+  ASSERT_TRUE(inventory.SelectWeapon(1));
+  eng.input().QueuePointerButton(0, true, on_button);
+  Frame();
+  eng.input().QueuePointer(on_view);
+  RunFor(0.5f);
+  eng.input().QueuePointerButton(0, false, on_view);
+  Frame();
+  EXPECT_EQ(Rifle().shotsFired(), 0);
+}
+
+TEST_F(WeaponTest, FrozenGameTimeFiresNothing) {
+  ASSERT_TRUE(inventory.SelectWeapon(1));
+  eng.SetTimeScale(0);
+  HoldTrigger(true);
+  Frame(30);
+  EXPECT_EQ(Rifle().shotsFired(), 0);
+  eng.SetTimeScale(1);
+  Frame();
+  EXPECT_EQ(Rifle().shotsFired(), 1);
 }
 
 TEST_F(WeaponTest, PistolAndRifleDiffer) {
