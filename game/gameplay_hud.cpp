@@ -35,11 +35,15 @@ class GameExitOnBack : public engine::Component {
   }
 };
 
+// `over_panel`: it opens above another dialog, whose buttons must not show through its frame.
 GameObject& Dialog(Scene& scene, GameObject* parent, const std::string& name,
-                   const std::string& title, engine::Color title_color, int order) {
+                   const std::string& title, engine::Color title_color, int order,
+                   bool over_panel = false) {
   auto& dim = ui::Panel(scene, parent, name, {0, 0, 1, 1}, ui::colors::kDim, order);
   GameObject& o = dim.gameObject();
-  ui::Panel(scene, &o, name + "Frame", {0.3f, 0.2f, 0.4f, 0.6f}, ui::colors::kPanel, order + 1);
+  engine::Color frame = ui::colors::kPanel;
+  if (over_panel) frame.a = 1;
+  ui::Panel(scene, &o, name + "Frame", {0.3f, 0.2f, 0.4f, 0.6f}, frame, order + 1);
   ui::Text(scene, &o, name + "Title", {0.3f, 0.23f, 0.4f, 0.1f}, title, 0.06f, title_color,
            engine::TextAlign::Center, order + 2);
   return o;
@@ -115,7 +119,7 @@ Game_Dialogues BuildGameplayHud(Scene& scene, GameController& controller,
              ui::Bind(controller, &C::MainMenu), kPanelOrder + 2);
 
   GameObject& help =
-      Dialog(scene, &hud, "HelpScreen", "How to play", ui::colors::kGold, kOverPanelOrder);
+      Dialog(scene, &hud, "HelpScreen", "How to play", ui::colors::kGold, kOverPanelOrder, true);
   d.HelpScreen = &help;
   const std::string help_text = content.HelpText.empty()
                                     ? "Move with the stick, look by dragging, fire with the "

@@ -131,8 +131,12 @@ void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
     case WorldKind::Hut: {
       const float wall = s.y * 0.62f;
       look(Mesh(o, Shape::Box, {s.x, wall, s.z}, {0, wall / 2, 0}, tint(kTimber)), "wood");
+      // A hut given its own colour (a burnt one, say) has a roof to match, a shade darker.
+      const Color roof = piece.HasColor ? Color{piece.Color.r * 0.8f, piece.Color.g * 0.8f,
+                                                piece.Color.b * 0.8f, piece.Color.a}
+                                        : kThatch;
       Mesh(Part(scene, o, name + "Roof", {0, 0, 0}), Shape::Cone,
-           {s.x * 1.35f, s.y - wall, s.z * 1.35f}, {0, wall + (s.y - wall) / 2, 0}, kThatch);
+           {s.x * 1.35f, s.y - wall, s.z * 1.35f}, {0, wall + (s.y - wall) / 2, 0}, roof);
       Mesh(Part(scene, o, name + "Door", {0, 0, 0}), Shape::Box, {s.x * 0.25f, wall * 0.7f, 0.05f},
            {0, wall * 0.35f, -s.z / 2 - 0.03f}, {0.12f, 0.08f, 0.05f, 1});
       Solid(o, {s.x, s.y, s.z}, {0, s.y / 2, 0});

@@ -1,4 +1,5 @@
-# The bot wins every level from an empty data folder; hunts count kills and complete by them.
+# The bot wins every level from an empty data folder and each rewarding level logs its reward;
+# hunts count kills and complete by them.
 source "$(dirname "$0")/lib.sh"
 hunts=0
 for level in 1 2 3 4 5 6; do
@@ -6,6 +7,8 @@ for level in 1 2 3 4 5 6; do
   run "level$level" --data-dir "$WORK/d$level" --scene GamePlay --level "$level" --autoplay \
     --seconds 900 --log-file "$log" || fail "level $level was not won"
   has_line "$log" "[info] Loaded scene GamePlay"
+  # Every level after the tutorial gives rewards: the win logs the bracket reached.
+  [ "$level" -eq 1 ] || has_line "$log" "[info] Reward # 0-> "
   if grep -q '^\[info\] Die$' "$log"; then
     hunts=$((hunts + 1))
     has_line "$log" "[info] Count Is:"
