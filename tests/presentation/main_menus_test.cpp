@@ -157,6 +157,17 @@ TEST_F(MainMenusTest, FullHdLayoutWithScaling) {
     EXPECT_EQ(eng->gui().commands()[i + 2].text, order[i]);
   }
   EXPECT_EQ(panel.tint, menu->GuiTint);
+
+  // A new screen size is followed on the next pass, font sizes included (25.6 rounds to 26).
+  eng->screen().width = 1024;
+  eng->screen().height = 768;
+  Frame();
+  EXPECT_FLOAT_EQ(menu->buttonWidthAmt, 0.31f * 1024);
+  EXPECT_FLOAT_EQ(menu->buttonHeightAmt, 0.075f * 768);
+  EXPECT_FLOAT_EQ(menu->buttonH, 512.f - 0.31f * 1024 - 5.f);
+  EXPECT_FLOAT_EQ(menu->buttonV, 0.3f * 768);
+  EXPECT_EQ(Drawn("Exit Game")->style.fontSize, 26);
+  EXPECT_EQ(menu->mainButtonSyle.fontSize, 26);
 }
 
 TEST_F(MainMenusTest, WithoutScalingTheSceneSizesAreUsedEvenWhenZero) {
