@@ -1,8 +1,11 @@
 #include "game/frontend_scene_common.h"
 
+#include <cmath>
+
 #include "ads/ad_config.h"
 #include "ads/ad_scene_objects.h"
 #include "engine/audio.h"
+#include "engine/engine.h"
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "frontend/music.h"
@@ -15,11 +18,22 @@ namespace game {
 
 namespace ui = frontend_ui;
 
+namespace {
+constexpr float kDegToRad = 3.14159265f / 180.f;
+}  // namespace
+
 void AddFrontEndCamera(engine::Scene& scene, engine::Vec3 position, engine::Vec3 euler) {
   auto& cam = scene.CreateObject("Main Camera");
   cam.transform().localPosition = position;
   cam.transform().localRotation = engine::FromEuler(euler.x, euler.y, euler.z);
-  cam.AddComponent<engine::Camera>();
+  auto& camera = cam.AddComponent<engine::Camera>();
+  // Upright, the layout sits in a band across the middle; the view widens so that the band shows
+  // what a landscape screen shows, and the stage stays where the layout expects it.
+  const float band = frontend_ui::LayoutBand(scene.engine().screen()).h;
+  if (band < 1) {
+    const float half = camera.fieldOfView * 0.5f * kDegToRad;
+    camera.fieldOfView = 2 * std::atan(std::tan(half) / band) / kDegToRad;
+  }
 }
 
 void AddFrontEndAds(engine::Scene& scene, bool with_facade) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
@@ -78,6 +79,7 @@ void BuildLevelSelectionScene(engine::Scene& scene) {
   sel.FillBar = engine::Ref<engine::UiSlider>(ui::Bar(
       scene, &loading.gameObject(), "FillBar", {0.2f, 0.56f, 0.6f, 0.05f}, ui::kLoadingOrder));
   sel.LoadingScreen = engine::Ref<engine::GameObject>(loading.gameObject());
+  ui::FitToScreen(canvas, scene.engine().screen());
 
   AddFrontEndAds(scene, /*with_facade=*/false);
   AddMusic(scene);

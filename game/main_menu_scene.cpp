@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
@@ -18,19 +20,30 @@ namespace ui = frontend_ui;
 namespace colors = frontend_ui::colors;
 using engine::Rect;
 
-// The title stacks in portrait and runs on one line in landscape.
+// The title stacks in portrait and runs on one line in landscape. Upright, the menu sits in the
+// middle band of the screen (ui::FitToScreen), so the portrait title takes the free space above.
 void AddTitle(engine::Scene& scene, engine::GameObject* canvas, const MainMenuContent& c) {
+  const engine::Screen& screen = scene.engine().screen();
+  const float above = ui::LayoutBand(screen).y;
   auto& layouts = scene.CreateObject("TitleLayout", canvas);
   auto& portrait = scene.CreateObject("PortraitTitle", &layouts);
-  ui::Text(scene, &portrait, "PortraitTitleText", {0.05f, 0.06f, 0.9f, 0.16f}, c.Title, 0.085f,
-           colors::kEmber);
-  ui::Text(scene, &portrait, "PortraitTagline", {0.05f, 0.22f, 0.9f, 0.05f}, c.Tagline, 0.03f,
-           colors::kMuted);
+  if (above >= 0.1f) {
+    ui::Text(scene, &portrait, "PortraitTitleText", {0.05f, above * 0.12f, 0.9f, above * 0.55f},
+             c.Title, std::min(0.085f, above * 0.45f), colors::kEmber);
+    ui::Text(scene, &portrait, "PortraitTagline", {0.05f, above * 0.7f, 0.9f, above * 0.2f},
+             c.Tagline, std::min(0.03f, above * 0.14f), colors::kMuted);
+  } else {
+    ui::Text(scene, &portrait, "PortraitTitleText", {0.05f, 0.06f, 0.9f, 0.16f}, c.Title, 0.085f,
+             colors::kEmber);
+    ui::Text(scene, &portrait, "PortraitTagline", {0.05f, 0.22f, 0.9f, 0.05f}, c.Tagline, 0.03f,
+             colors::kMuted);
+  }
   auto& landscape = scene.CreateObject("LandscapeTitle", &layouts);
   ui::Text(scene, &landscape, "LandscapeTitleText", {0.15f, 0.08f, 0.7f, 0.16f}, c.Title, 0.13f,
            colors::kEmber);
   ui::Text(scene, &landscape, "LandscapeTagline", {0.15f, 0.24f, 0.7f, 0.05f}, c.Tagline, 0.04f,
            colors::kMuted);
+  ui::FitToScreen(landscape, screen);
   // The checker shows the one that fits when it wakes.
   portrait.SetActive(false);
   landscape.SetActive(false);
@@ -65,9 +78,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
 
   auto& canvas = scene.CreateObject("Canvas");
   ui::Panel(scene, &canvas, "Background", {0, 0, 1, 1}, colors::kBackdrop);
-  ui::Panel(scene, &canvas, "EmberGlow", {0, 0.7f, 1, 0.3f}, {0.35f, 0.12f, 0.05f, 0.35f});
-  ui::Panel(scene, &canvas, "EmberLine", {0, 0.7f, 1, 0.006f}, {0.95f, 0.5f, 0.12f, 0.6f});
-  AddTitle(scene, &canvas, c);
+  // The glow starts below the main column, so no button straddles its edge.
+  ui::Panel(scene, &canvas, "EmberGlow", {0, 0.755f, 1, 0.245f}, {0.35f, 0.12f, 0.05f, 0.35f});
+  ui::Panel(scene, &canvas, "EmberLine", {0, 0.755f, 1, 0.006f}, {0.95f, 0.5f, 0.12f, 0.6f});
 
   menu.Show_conins_text =
       AddCoinBox(scene, &canvas, "Show_conins_text", {0.02f, 0.03f, 0.2f, 0.08f});
@@ -129,8 +142,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
   ui::Button(scene, &canvas, "OpenExitDialogue", {0.35f, 0.64f, 0.3f, 0.09f}, "QUIT",
              colors::kSlate, ui::SetActiveAction(exit_dialogue, true));
 
-  // The row of small links along the bottom, left of the rewarded-video offer.
-  const float y = 0.85f, h = 0.08f, w = 0.13f;
+  // The row of small links along the bottom, left of the rewarded-video offer and clear of the
+  // banner strip below it.
+  const float y = 0.845f, h = 0.075f, w = 0.13f;
   ui::Button(scene, &canvas, "MoreFunBtn", {0.02f, y, w, h}, "More games", colors::kSlate,
              ui::Bind(menu, &MainMenu::MoreFunBtn));
   ui::Button(scene, &canvas, "PrivacyPolicy", {0.16f, y, w, h}, "Privacy", colors::kSlate,
@@ -143,6 +157,8 @@ void BuildMainMenuScene(engine::Scene& scene) {
       ui::Button(scene, &canvas, "RevokeGDPRConsent", {0.58f, y, 0.15f, h}, "Ad consent off",
                  colors::kSlate, ui::Bind(menu, &MainMenu::RevokeGDPRConsent));
   menu.revokeConsent = engine::Ref<engine::UiButton>(consent);
+  ui::FitToScreen(canvas, scene.engine().screen());
+  AddTitle(scene, &canvas, c);
 
   AddFrontEndAds(scene, /*with_facade=*/true);
   AddMusic(scene);

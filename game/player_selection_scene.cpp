@@ -192,8 +192,9 @@ void BuildPlayerSelectionScene(engine::Scene& scene) {
   auto& play = ui::Button(scene, &canvas, "PlayLevel", {0.72f, 0.78f, 0.26f, 0.14f}, "PLAY",
                           colors::kGreen, ui::Bind(sel, &PlayerSelection::PlayLevel));
   play.sprite = "play";
+  // A deep amber: the white label stays readable where gold would swallow it.
   auto& buy = ui::Button(scene, &canvas, "Buy_btn_fun", {0.72f, 0.78f, 0.26f, 0.14f}, "BUY",
-                         colors::kGold, ui::Bind(sel, &PlayerSelection::Buy_btn_fun));
+                         {0.74f, 0.46f, 0.06f, 1}, ui::Bind(sel, &PlayerSelection::Buy_btn_fun));
   buy.sprite = "coin";
   ui::Text(scene, &buy.gameObject(), "PriceLabel", {0.72f, 0.7f, 0.12f, 0.07f}, "PRICE", 0.035f,
            colors::kMuted, engine::TextAlign::Left);
@@ -211,6 +212,7 @@ void BuildPlayerSelectionScene(engine::Scene& scene) {
   w.FillBar = engine::Ref<engine::UiSlider>(ui::Bar(scene, &loading.gameObject(), "FillBar",
                                                     {0.2f, 0.56f, 0.6f, 0.05f}, ui::kLoadingOrder));
   w.LoadingScreen = engine::Ref<engine::GameObject>(loading.gameObject());
+  ui::FitToScreen(canvas, scene.engine().screen());
 
   AddFrontEndAds(scene, /*with_facade=*/false);
   AddMusic(scene);
