@@ -39,12 +39,10 @@ Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
 Engine::~Engine() {
   // Tear the scenes down while every service still exists: OnDestroy may use them.
   if (active_) {
-    for (auto& o : active_->objects_)
-      if (!o->parent()) DestroyNow(*o);
+    DestroyAllIn(*active_);
     active_.reset();
   }
-  for (auto& o : keep_alive_->objects_)
-    if (!o->parent()) DestroyNow(*o);
+  DestroyAllIn(*keep_alive_);
   keep_alive_.reset();
   routines_.reset();
   physics_.reset();
@@ -131,11 +129,9 @@ void Engine::SwitchToScene(int index) {
   // Destroys asked for before the switch finish first, so the queues never outlive their objects.
   RunPendingDestroys();
   if (active_) {
-    auto objects = active_->objects_;  // keep them alive while they are torn down
-    for (auto& o : objects)
-      if (!o->parent() && !o->destroyed_) DestroyNow(*o);
+    DestroyAllIn(*active_);
+    Compact();  // while the scene still owns what the lists point to
     active_.reset();
-    Compact();
   }
   active_ = std::make_unique<Scene>(*this, scene_table_[index].name, index);
   active_->loaded_at_frame_ = time_.frameCount;
@@ -236,15 +232,41 @@ void Engine::DestroyComponentNow(Component& c) {
   needs_compact_ = true;
 }
 
+void Engine::DestroyAllIn(Scene& scene) {
+  // Rounds until nothing is left: an OnDestroy may create objects (an effect left behind),
+  // and a live object in a freed scene would leave its components dangling in the lists.
+  for (bool any = true; any;) {
+    any = false;
+    auto objects = scene.objects_;  // keep them alive while they are torn down
+    for (auto& o : objects)
+      if (!o->destroyed_ && (!o->parent() || o->parent()->destroyed_)) {
+        DestroyNow(*o);
+        any = true;
+      }
+  }
+}
+
 void Engine::DestroyNow(GameObject& object) {
   if (object.destroyed_) return;
   auto keep = object.shared_from_this();
   object.destroy_pending_ = true;
   // Children first, so a parent's OnDestroy still sees itself whole but its children gone.
-  auto kids = object.children_;
-  for (GameObject* ch : kids) DestroyNow(*ch);
-  auto comps = object.components_;
-  for (auto& c : comps) DestroyComponentNow(*c);
+  // Rounds again for children and components that an OnDestroy adds to this object.
+  for (bool any = true; any;) {
+    any = false;
+    auto kids = object.children_;
+    for (GameObject* ch : kids)
+      if (!ch->destroyed_) {
+        DestroyNow(*ch);
+        any = true;
+      }
+    auto comps = object.components_;
+    for (auto& c : comps)
+      if (!c->destroyed_) {
+        DestroyComponentNow(*c);
+        any = true;
+      }
+  }
   object.destroyed_ = true;
   if (object.parent_) {
     auto& sib = object.parent_->children_;

@@ -183,6 +183,7 @@ class Engine {
   void RegisterComponent(Component& c, FrameHooks hooks);
   void SwitchToScene(int index);
   void DestroyNow(GameObject& object);
+  void DestroyAllIn(Scene& scene);
   void DestroyComponentNow(Component& c);
   void RunPendingDestroys();
   void AdvanceBackgroundLoads();

@@ -22,7 +22,13 @@ void GameObject::Attach(std::shared_ptr<Component> c, FrameHooks hooks) {
   comp.object_ = this;
   components_.push_back(std::move(c));
   engine().RegisterComponent(comp, hooks);
-  if (engine().in_scene_build_ || !active_in_hierarchy_ || destroyed_) return;
+  if (destroyed_) {
+    // Added to an object already gone: it never wakes, and leaves the lists with the object.
+    comp.destroyed_ = true;
+    engine().needs_compact_ = true;
+    return;
+  }
+  if (engine().in_scene_build_ || !active_in_hierarchy_) return;
   comp.created_ = true;
   comp.OnCreate();
   if (comp.enabled_ && !comp.live_enabled_ && !comp.destroyed_ && active_in_hierarchy_) {

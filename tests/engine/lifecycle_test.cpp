@@ -1,6 +1,7 @@
 // The lifecycle order and the frame order are the contract every component relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,50 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
                                              "v.gui", "v.disable", "v.destroy"}));
   EXPECT_FALSE(ref);
   EXPECT_EQ(eng.FindIncludingInactive("V"), nullptr);
+}
+
+TEST_F(LifecycleTest, WhatAnOnDestroyLeavesBehindIsCleanedUpWithItsScene) {
+  // Leaves an effect behind, and adds to its own object on the way out.
+  class Leaver : public Component {
+   public:
+    void OnDestroy() override {
+      Trace("leaver.destroy");
+      gameObject().AddComponentWith<Probe>([](Probe& p) { p.id = "late"; });
+      engine().CreateObject("Part", &gameObject()).AddComponent<Probe>();
+      engine().CreateObject("Effect").AddComponentWith<Probe>([](Probe& p) { p.id = "fx"; });
+    }
+  };
+  GameObject* dying = nullptr;
+  eng.RegisterScene("Other", [](Scene& s) { s.CreateObject("Leaver").AddComponent<Leaver>(); });
+  Start([&](Scene& s) {
+    dying = &s.CreateObject("Dying");
+    dying->AddComponent<Leaver>();
+  });
+  Frame();
+  eng.Destroy(*dying);
+  trace.clear();
+  Frame();
+  // What was added to the dying object goes with it; the effect stays in the scene.
+  EXPECT_EQ(eng.FindIncludingInactive("Part"), nullptr);
+  EXPECT_EQ(eng.FindIncludingInactive("Dying"), nullptr);
+  ASSERT_NE(eng.FindIncludingInactive("Effect"), nullptr);
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "late.destroy"), 1);
+  Frame();
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "fx.start"), trace.end());
+  eng.LoadScene("Other");
+  trace.clear();
+  Frame();
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "fx.destroy"), 1);
+  // An unload also destroys what the OnDestroy calls of the unload create.
+  eng.RegisterScene("Empty", [](Scene&) {});
+  eng.LoadScene("Empty");
+  trace.clear();
+  Frame();
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "leaver.destroy"), 1);
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "fx.destroy"), 1);
+  EXPECT_EQ(eng.activeScene().name(), "Empty");
+  EXPECT_EQ(eng.FindIncludingInactive("Effect"), nullptr);
+  Frame();
 }
 
 TEST_F(LifecycleTest, InstantiateRunsCreatedAndEnabledAtOnce) {
