@@ -50,6 +50,42 @@ TEST_F(OutcomeTest, FinishPointsCompleteTheirObjectivesInOrder) {
   EXPECT_FALSE(Active("BGMusicLoops[0]"));
 }
 
+TEST_F(OutcomeTest, ObjectivesWithoutFinishPointsOnlyShowTheirInstructions) {
+  MissionSpec desc;
+  desc.levels[0].objectives = 2;
+  desc.levels[0].finishPoints = false;
+  Start(desc);
+  EXPECT_EQ(TextOf("InstructionText"), "Objective 1");
+  GameManager::Instance().TaskComplete();
+  EXPECT_EQ(TextOf("InstructionText"), "Objective 2");
+  EXPECT_EQ(Controller().FinishCount, 2);
+  GameManager::Instance().TaskComplete();
+  Frame();
+  EXPECT_TRUE(Active("LevelComplete"));
+}
+
+TEST_F(OutcomeTest, AReportAfterTheWinRunsTheWinAgainAndALossThenShowsTheFailedDialog) {
+  // Nothing guards the level check once the result is decided: each later report is judged
+  // by the objective count again.
+  MissionSpec desc;
+  desc.levels[0].reward = true;
+  desc.levels[0].brackets = {Bracket(1, 100, 30)};
+  desc.winDelay = 1;
+  Start(desc);
+  GameManager::Instance().TaskComplete();
+  GameManager::Instance().TaskComplete();
+  EXPECT_EQ(GameManager::Instance().Objectives, 0);
+  EXPECT_EQ(log.Count("Reward # 0-> 30 Coins"), 2);
+  EXPECT_EQ(eng->audio().PlayCount("win"), 2);
+
+  GameManager::Instance().GameLoose(0);
+  EXPECT_EQ(log.Count("Reward # 0-> 30 Coins"), 3);
+  EXPECT_EQ(eng->audio().PlayCount("fail"), 0);
+  RunFor(1.1f);
+  EXPECT_TRUE(Active("LevelComplete"));  // from the routines started by the win
+  EXPECT_TRUE(Active("LevelFailed"));    // from the one started after the loss
+}
+
 TEST_F(OutcomeTest, TwentySecondsLeftOfAHundredPayTheLowestBracket) {
   MissionSpec desc;
   LevelSpec& level = desc.levels[0];
