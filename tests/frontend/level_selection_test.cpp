@@ -60,6 +60,9 @@ TEST_F(LevelSelectionTest, ButtonsFollowProgressOrPlayableLevels) {
     Frame();
     ASSERT_EQ(sel.LevelButtons.size(), 6u);
     EXPECT_EQ(Offered(sel), c.offered);
+    // The player sees why: a button that is not offered carries a lock.
+    for (size_t i = 0; i < sel.LevelButtons.size(); ++i)
+      EXPECT_EQ(sel.LevelButtons[i]->sprite, c.offered[i] ? "" : "lock") << "button " << i;
     // A button that is not offered stays on screen and cannot be pressed.
     EXPECT_TRUE(Active("PlayLevel(6)"));
     EXPECT_EQ(Click("PlayLevel(6)"), c.offered[5]);

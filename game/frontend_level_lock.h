@@ -1,0 +1,20 @@
+#pragma once
+// A level button that cannot be pressed yet shows a lock beside its number, so the player sees
+// why it is grey. It follows the button's interactable flag, which the level selection sets
+// when it starts.
+#include <string>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "engine/ui.h"
+
+namespace game {
+
+class LevelLockMark : public engine::Component {
+ public:
+  engine::Ref<engine::UiButton> button;
+  std::string lockedSprite = "lock";
+  void OnUpdate() override;
+};
+
+}  // namespace game
