@@ -229,6 +229,8 @@ void Engine::DestroyComponentNow(Component& c) {
   if (c.created_) c.OnDestroy();
   c.destroyed_ = true;
   c.SyncRunnable();
+  // A routine started from OnDisable or OnDestroy would outlive the component.
+  routines_->StopAll(c);
   needs_compact_ = true;
 }
 

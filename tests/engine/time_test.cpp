@@ -34,6 +34,19 @@ struct Host : Component {
   }
 };
 
+// Starts routines on its way out; they count frames without touching the component.
+struct Parting : Component {
+  static inline int ticks = 0;
+  static Routine Tick() {
+    for (;;) {
+      co_await engine::NextFrame{};
+      ++ticks;
+    }
+  }
+  void OnDisable() override { StartRoutine(Tick()); }
+  void OnDestroy() override { StartRoutine(Tick()); }
+};
+
 class TimeTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -100,6 +113,15 @@ TEST_F(TimeTest, RoutinesStopWhenTheObjectIsDeactivatedNotWhenTheComponentIsDisa
   host->gameObject().SetActive(true);
   Run(10);
   EXPECT_EQ(host->events.size(), 3u);  // "begin" only: the wait died with the deactivation
+}
+
+TEST_F(TimeTest, RoutinesStartedWhileTheComponentIsDestroyedDieWithIt) {
+  Parting::ticks = 0;
+  auto& parting = eng.CreateObject("Parting").AddComponent<Parting>();
+  Run(1);
+  eng.Destroy(parting);
+  Run(3);
+  EXPECT_EQ(Parting::ticks, 0);
 }
 
 TEST_F(TimeTest, TimedCallsOnceRepeatingAndCancel) {
