@@ -3,9 +3,17 @@
 // video, consent dialog). The objects live in the engine's keep-alive scene, so an ad on screen
 // stays there across scene loads, and they are ordinary UI widgets, so headless runs and scripts
 // find the close control by its name.
+//
+// A full-screen ad is laid out like the ones players know from other games: an "Ad" mark and
+// the kind of ad at the top left, a countdown and the close control (`CloseAd`) at the top
+// right, the advertised game in the middle and its call to action below; a rewarded video also
+// shows how much of it has played. The consent dialog is a card over the dimmed game with
+// `ConsentAccept` and `ConsentDecline`.
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/ui.h"
 #include "kits/adsdk/sdk_types.h"
@@ -18,9 +26,22 @@ struct Screen;
 
 namespace adsdk {
 
+enum class FullScreenKind { None, Interstitial, RewardedVideo, ConsentDialog };
+
 // Drawing orders: banners above the game's own screens, the full-screen state above everything.
 inline constexpr int kBannerOrder = 900;
 inline constexpr int kFullScreenOrder = 1000;
+
+// One of the house advertisements the local ad server fills with.
+struct Creative {
+  const char* headline;
+  const char* tagline;
+  const char* picture;  // a sprite name the window knows
+  engine::Color brand;
+  const char* rating;
+};
+// The creatives in turn: the n-th ad served shows CreativeAt(n).
+const Creative& CreativeAt(uint64_t n);
 
 struct BannerPixels {
   float width = 0;
@@ -33,23 +54,16 @@ engine::Rect BannerRect(BannerPosition position, BannerPixels pixels, const engi
 
 class BannerView {
  public:
-  // Creates the banner's object the first time, then moves and resizes it.
-  void Place(engine::Engine& engine, BannerPosition position, MaxBannerSize size);
+  // Draws the banner in its place with this creative (replacing what it showed before).
+  void Place(engine::Engine& engine, BannerPosition position, MaxBannerSize size,
+             const Creative& creative);
   void SetVisible(bool visible);
   void Remove(engine::Engine& engine);
   bool visible() const;
 
  private:
   engine::Ref<engine::GameObject> root_;
-  engine::Ref<engine::UiPanel> panel_;
-  engine::Ref<engine::UiText> label_;
-};
-
-struct FullScreenLayout {
-  std::string title;
-  std::string body;
-  bool close_button = false;
-  bool consent_buttons = false;
+  bool visible_ = true;
 };
 
 class FullScreenView {
@@ -60,22 +74,23 @@ class FullScreenView {
     std::function<void()> decline;
   };
 
-  void Open(engine::Engine& engine, const FullScreenLayout& layout, Actions actions);
-  void SetBody(const std::string& text);
+  // Builds the screen for `kind` (not None), laid out for the current screen size.
+  void Open(engine::Engine& engine, FullScreenKind kind, const Creative& creative, Actions actions);
+  // The countdown line; empty hides it.
+  void SetCountdown(const std::string& text);
+  // How much of a video has played, 0 .. 1.
+  void SetProgress(float played);
   void SetCloseInteractable(bool interactable);
   void Close();
   void Remove(engine::Engine& engine);
   bool isOpen() const;
 
  private:
-  void Build(engine::Engine& engine);
-
   engine::Ref<engine::GameObject> root_;
-  engine::Ref<engine::UiText> title_;
-  engine::Ref<engine::UiText> body_;
+  engine::Ref<engine::GameObject> countdown_pill_;
+  engine::Ref<engine::UiText> countdown_;
+  engine::Ref<engine::UiImage> progress_;
   engine::Ref<engine::UiButton> close_;
-  engine::Ref<engine::UiButton> accept_;
-  engine::Ref<engine::UiButton> decline_;
   Actions actions_;
 };
 

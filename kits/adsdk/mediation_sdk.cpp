@@ -273,8 +273,8 @@ void MediationSdk::FinishLoad(AdKind kind, const std::string& ad_unit_id, uint64
       banner.state = LoadState::Ready;
       banner.has_creative = true;
       if (engine_) {
-        banner.view.Place(*engine_, banner.position, banner.size);
         banner.view.SetVisible(banner.visible);
+        banner.view.Place(*engine_, banner.position, banner.size, CreativeAt(creatives_served_++));
       }
       const float height = engine_ ? BannerSizePixels(banner.size, engine_->screen()).height : 0;
       OnAdLoadedEvent.Emit(ad_unit_id, height);
@@ -417,31 +417,24 @@ bool MediationSdk::HasRewardedVideo(const std::string& ad_unit_id) const {
 bool MediationSdk::OpenFullScreen(FullScreenKind kind, const std::string& ad_unit_id) {
   full_ = {kind, ad_unit_id, Now()};
   if (!engine_ || hook_alive_.expired()) return true;
-  FullScreenLayout layout;
   FullScreenView::Actions actions;
   switch (kind) {
     case FullScreenKind::Interstitial:
-      layout = {"Advertisement", "", true, false};
-      actions.close = [this] { CloseFullScreen(); };
-      break;
     case FullScreenKind::RewardedVideo:
-      layout = {"Rewarded video", "", true, false};
       actions.close = [this] { CloseFullScreen(); };
       break;
     case FullScreenKind::ConsentDialog:
-      layout = {"Your privacy",
-                "We and our partners use data from this device to show you ads that suit you. "
-                "Do you agree?",
-                false, true};
       actions.accept = [this] { AnswerConsentDialog(true); };
       actions.decline = [this] { AnswerConsentDialog(false); };
       break;
     case FullScreenKind::None:
       return false;
   }
-  full_view_.Open(*engine_, layout, std::move(actions));
+  const Creative& creative =
+      kind == FullScreenKind::ConsentDialog ? CreativeAt(0) : CreativeAt(creatives_served_++);
+  full_view_.Open(*engine_, kind, creative, std::move(actions));
   engine_->input().SetBlocked(true);
-  UpdateFullScreen(Now());
+  RefreshFullScreenView(Now());
   return true;
 }
 
@@ -477,7 +470,7 @@ bool MediationSdk::CloseFullScreen() {
   return true;
 }
 
-void MediationSdk::UpdateFullScreen(double now) {
+void MediationSdk::RefreshFullScreenView(double now) {
   const double elapsed = now - full_.started_at;
   switch (full_.kind) {
     case FullScreenKind::None:
@@ -487,24 +480,30 @@ void MediationSdk::UpdateFullScreen(double now) {
       const double left = fill_.interstitialCloseAfterSeconds - elapsed;
       const bool closable = left <= 0;
       full_view_.SetCloseInteractable(closable);
-      full_view_.SetBody(closable ? "" : "You can close this ad in " + Seconds(left));
+      full_view_.SetCountdown(closable ? "" : "Close in " + Seconds(left));
       return;
     }
     case FullScreenKind::RewardedVideo: {
-      const double left = fill_.rewardedVideoSeconds - elapsed;
-      if (left > 0) {
-        full_view_.SetCloseInteractable(true);
-        full_view_.SetBody("Reward in " + Seconds(left));
-        return;
-      }
-      // The video has played to its end: it pays, then closes itself.
-      const std::string unit = full_.ad_unit;
-      EndFullScreen();
-      OnRewardedVideoReceivedRewardEvent.Emit(unit, fill_.rewardLabel, fill_.rewardAmount);
-      OnRewardedVideoClosedEvent.Emit(unit);
+      const double length = fill_.rewardedVideoSeconds;
+      full_view_.SetCloseInteractable(true);
+      full_view_.SetCountdown("Reward in " + Seconds(length - elapsed));
+      full_view_.SetProgress(length > 0 ? static_cast<float>(elapsed / length) : 1.f);
       return;
     }
   }
+}
+
+void MediationSdk::UpdateFullScreen(double now) {
+  if (full_.kind == FullScreenKind::RewardedVideo &&
+      now - full_.started_at >= fill_.rewardedVideoSeconds) {
+    // The video has played to its end: it pays, then closes itself.
+    const std::string unit = full_.ad_unit;
+    EndFullScreen();
+    OnRewardedVideoReceivedRewardEvent.Emit(unit, fill_.rewardLabel, fill_.rewardAmount);
+    OnRewardedVideoClosedEvent.Emit(unit);
+    return;
+  }
+  RefreshFullScreenView(now);
 }
 
 // ---- Privacy -----------------------------------------------------------------------------

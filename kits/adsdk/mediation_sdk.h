@@ -27,8 +27,6 @@ class Engine;
 
 namespace adsdk {
 
-enum class FullScreenKind { None, Interstitial, RewardedVideo, ConsentDialog };
-
 class MediationSdk {
  public:
   // The SDK's own keys in the settings store.
@@ -151,7 +149,10 @@ class MediationSdk {
   };
 
   void Tick();
+  // Ends a video that has played to its end; only from the frame hook, as it sends events.
   void UpdateFullScreen(double now);
+  // The countdown, progress and close control for the time `now`; sends nothing.
+  void RefreshFullScreenView(double now);
   double Now() const;
   void Queue(double delay_seconds, std::function<void()> fire);
   void Record(std::string line);
@@ -183,6 +184,7 @@ class MediationSdk {
   uint64_t next_ticket_ = 0;
   std::vector<Pending> pending_;
   uint64_t next_seq_ = 0;
+  uint64_t creatives_served_ = 0;
   FullScreen full_;
   FullScreenView full_view_;
   std::vector<std::string> call_log_;

@@ -17,6 +17,10 @@ class FullScreenTest : public SdkTest {
     ASSERT_TRUE(sdk().HasRewardedVideo(kUnit));
     events.clear();
   }
+  std::string Countdown() {
+    engine::GameObject* o = eng.Find("AdCountdown");
+    return o ? o->GetComponent<engine::UiText>()->text : "(hidden)";
+  }
   void ExpectUp(bool up) {
     EXPECT_EQ(eng.input().blocked(), up);
     engine::UiButton* close = Button("CloseAd");
@@ -40,6 +44,7 @@ TEST_F(FullScreenTest, AnInterstitialCanBeClosedOnlyAfterFiveSecondsOfRealTime) 
   sdk().ShowInterstitial(kUnit);
   EXPECT_TRUE(events.empty());
   ExpectUp(true);
+  EXPECT_EQ(Countdown(), "Close in 5 s");
   Frames(1);
   EXPECT_EQ(events, (std::vector<std::string>{"interstitial-shown " + kUnit}));
   EXPECT_FALSE(sdk().IsInterstitialReady(kUnit));
@@ -50,7 +55,9 @@ TEST_F(FullScreenTest, AnInterstitialCanBeClosedOnlyAfterFiveSecondsOfRealTime) 
   EXPECT_FALSE(sdk().CloseFullScreen());
   EXPECT_EQ(sdk().fullScreen(), adsdk::FullScreenKind::Interstitial);
 
+  EXPECT_EQ(Countdown(), "Close in 1 s");
   Frames(3);
+  EXPECT_EQ(Countdown(), "(hidden)");
   ASSERT_TRUE(Button("CloseAd")->interactable);
   ASSERT_TRUE(Button("CloseAd")->Click());
   ExpectUp(false);
@@ -66,8 +73,12 @@ TEST_F(FullScreenTest, ARewardedVideoPlaysItsLengthThenPaysAndClosesItself) {
   sdk().ShowRewardedVideo(kUnit, "");
   ExpectUp(true);
   EXPECT_TRUE(Button("CloseAd")->ignoresInputBlock);
+  EXPECT_EQ(Countdown(), "Reward in 15 s");
   Frames(1);
   EXPECT_EQ(events, (std::vector<std::string>{"rewarded-shown " + kUnit}));
+  while (Now() - shown_at < 7.5) Frames(1);
+  EXPECT_EQ(Countdown(), "Reward in 8 s");
+  EXPECT_NEAR(eng.Find("AdProgress")->GetComponent<engine::UiImage>()->fillAmount, 0.5f, 0.01f);
 
   while (Now() - shown_at < 15 - kDt) Frames(1);
   EXPECT_EQ(events.size(), 1u);
@@ -123,6 +134,21 @@ TEST_F(FullScreenTest, TheConfiguredVideoLengthAndCloseDelayApply) {
   sdk().ShowRewardedVideo(kUnit, "");
   RunFor(2.1);
   EXPECT_TRUE(Has("rewarded-reward " + kUnit + " Coins 100"));
+}
+
+TEST_F(FullScreenTest, AVideoOfNoLengthStillAnswersFromTheFrameLoopInOrder) {
+  adsdk::FillConfig fill;
+  fill.loadLatencySeconds = 0;
+  fill.rewardedVideoSeconds = 0;
+  sdk().Configure(fill);
+  LoadBoth();
+  sdk().ShowRewardedVideo(kUnit, "");
+  EXPECT_TRUE(events.empty());
+  Frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"rewarded-shown " + kUnit,
+                                              "rewarded-reward " + kUnit + " Coins 100",
+                                              "rewarded-closed " + kUnit}));
+  ExpectUp(false);
 }
 
 }  // namespace
