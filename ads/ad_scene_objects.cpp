@@ -1,10 +1,12 @@
 #include "ads/ad_scene_objects.h"
 
+#include "ads/ad_break_countdown.h"
 #include "ads/ad_manager.h"
 #include "ads/ads_coins_onwin.h"
 #include "ads/rewarded_video_compl.h"
 #include "ads/show_reward.h"
 #include "ads/vornic_ads_manager.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
@@ -35,23 +37,60 @@ engine::GameObject& AddAdController(engine::Scene& scene, const AdConfig& config
   scene.CreateObject("AdBannerAnchor", &root);
 
   engine::GameObject& overlay = scene.CreateObject("AdBreakOverlay", &root);
-  auto& panel = overlay.AddComponent<engine::UiPanel>();
-  panel.rect = {0, 0, 1, 1};
-  panel.order = kAdBreakOrder;
-  panel.color = {0, 0, 0, 0.9f};
-  engine::GameObject& caption = scene.CreateObject("AdBreakText", &overlay);
-  auto& text = caption.AddComponent<engine::UiText>();
-  text.rect = {0.1f, 0.42f, 0.8f, 0.16f};
-  text.order = kAdBreakOrder + 1;
-  text.text = "Advertisement break";
-  text.fontSize = 0.07f;
+  auto& backdrop = overlay.AddComponent<engine::UiPanel>();
+  backdrop.rect = {0, 0, 1, 1};
+  backdrop.order = kAdBreakOrder;
+  backdrop.color = {0.02f, 0.02f, 0.04f, 0.94f};
+  const engine::Screen& screen = scene.engine().screen();
+  const bool portrait = screen.width < screen.height;
+  // Type sized for a wide screen, kept in proportion on a tall one.
+  const float type = portrait ? static_cast<float>(screen.width) / screen.height : 1.f;
+  const engine::Rect card =
+      portrait ? engine::Rect{0.06f, 0.36f, 0.88f, 0.28f} : engine::Rect{0.28f, 0.3f, 0.44f, 0.4f};
+  auto inside = [&](float x, float y, float w, float h) {
+    return engine::Rect{card.x + x * card.w, card.y + y * card.h, w * card.w, h * card.h};
+  };
+  auto& card_panel = scene.CreateObject("AdBreakCard", &overlay).AddComponent<engine::UiPanel>();
+  card_panel.rect = card;
+  card_panel.order = kAdBreakOrder + 1;
+  card_panel.color = {0.11f, 0.13f, 0.17f, 1};
+  auto add_text = [&](const char* name, engine::Rect rect, const char* value, float size,
+                      engine::Color color) -> engine::UiText& {
+    auto& t = scene.CreateObject(name, &overlay).AddComponent<engine::UiText>();
+    t.rect = rect;
+    t.order = kAdBreakOrder + 2;
+    t.text = value;
+    t.fontSize = size * type;
+    t.color = color;
+    return t;
+  };
+  add_text("AdBreakText", inside(0.05f, 0.1f, 0.9f, 0.24f), "Advertisement break", 0.06f,
+           engine::Color::White());
+  add_text("AdBreakNote", inside(0.05f, 0.36f, 0.9f, 0.14f), "Your game goes on after a short ad",
+           0.03f, {0.75f, 0.78f, 0.82f, 1});
+  auto& countdown = add_text("AdBreakCountdown", inside(0.05f, 0.55f, 0.9f, 0.16f), "", 0.04f,
+                             {1.f, 0.86f, 0.36f, 1});
+  const engine::Rect bar = inside(0.1f, 0.8f, 0.8f, 0.05f);
+  auto& track = scene.CreateObject("AdBreakTrack", &overlay).AddComponent<engine::UiPanel>();
+  track.rect = bar;
+  track.order = kAdBreakOrder + 2;
+  track.color = {1, 1, 1, 0.18f};
+  auto& fill = scene.CreateObject("AdBreakProgress", &overlay).AddComponent<engine::UiImage>();
+  fill.rect = bar;
+  fill.order = kAdBreakOrder + 3;
+  fill.color = {1.f, 0.86f, 0.36f, 1};
+  fill.fillAmount = 0;
+  overlay.AddComponentWith<AdBreakCountdown>([&](AdBreakCountdown& c) {
+    c.countdown = engine::Ref<engine::UiText>(countdown);
+    c.progress = engine::Ref<engine::UiImage>(fill);
+  });
   overlay.SetActive(false);
 
   root.AddComponentWith<AdManager>([&](AdManager& m) { ApplyAdConfig(m, config); });
   return root;
 }
 
-void AddAdsFacade(engine::Scene& scene, const AdConfig& /*config*/) {
+engine::GameObject& AddAdsFacade(engine::Scene& scene, const AdConfig& /*config*/) {
   engine::GameObject& root = scene.CreateObject("AdsFacade");
   auto& facade = root.AddComponent<Vornic_AdsManager>();
 
@@ -72,6 +111,7 @@ void AddAdsFacade(engine::Scene& scene, const AdConfig& /*config*/) {
   result.fontSize = 0.03f;
   status.AddComponentWith<ShowReward>(
       [&](ShowReward& s) { s.Result = engine::Ref<engine::UiText>(result); });
+  return root;
 }
 
 void AddWinBonus(engine::GameObject& dialog) {

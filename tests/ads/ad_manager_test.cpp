@@ -138,9 +138,15 @@ TEST_F(AdsTest, TwoQuickCallsStartOneAdBreakThatEndsInTheInterstitial) {
   EXPECT_FALSE(ads().intestetialloaded);
   ASSERT_TRUE(Overlay()->activeSelf());
   EXPECT_EQ(eng.Find("AdBreakText")->GetComponent<engine::UiText>()->text, "Advertisement break");
+  auto countdown = [this] {
+    return eng.Find("AdBreakCountdown")->GetComponent<engine::UiText>()->text;
+  };
+  Frames(1);
+  EXPECT_EQ(countdown(), "The ad starts in 2 s");
 
-  RunFor(config.IntestetailAdbreakDelay - 0.1);
+  RunFor(config.IntestetailAdbreakDelay - 0.1 - kDt);
   EXPECT_TRUE(Overlay()->activeSelf());
+  EXPECT_EQ(countdown(), "The ad starts in 1 s");
   EXPECT_EQ(Calls("ShowInterstitial"), 0);
   RunFor(0.15);
   EXPECT_FALSE(Overlay()->activeSelf());
