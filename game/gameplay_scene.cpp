@@ -1,6 +1,9 @@
 // The gameplay scene: every level of the game in one scene, built from content/gameplay.json,
 // content/levels/ and content/characters.json. The mission controller switches the level being
 // played on and destroys the others when the scene starts.
+#include <string>
+#include <vector>
+
 #include "ads/ad_config.h"
 #include "ads/ad_scene_objects.h"
 #include "engine/audio.h"
@@ -76,8 +79,17 @@ void BuildGamePlayScene(engine::Scene& scene) {
   KillCounterTexts kills;
   controller.Game_Elements = BuildGameplayHud(scene, controller, content, &kills);
   AddKillCounter(scene, controller, kills, levels);
-  // The kit's pause (Escape, or leaving the window) opens the in-game menu.
-  presentation::BuildMainMenus(scene);
+  // The kit's pause (Escape, or leaving the window) opens the in-game menu; its game modes
+  // choose among the creature groups of the level being played.
+  std::vector<engine::GameObject*> groups;
+  const int current = GameManager::Instance().CurrentLevel;
+  if (current >= 1 && current <= static_cast<int>(levels.size()))
+    for (int g = 0; g < kCreatureGroupCount; ++g)
+      for (auto& o : scene.objects())
+        if (o->name() == CreatureGroupName("Levels[" + std::to_string(current - 1) + "]", g))
+          groups.push_back(o.get());
+  if (groups.size() != kCreatureGroupCount) groups.clear();
+  presentation::BuildMainMenus(scene, groups);
 }
 
 }  // namespace game

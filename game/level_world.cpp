@@ -213,6 +213,35 @@ fps::NpcSpec CreatureSpec(CreatureKind kind) {
   return desc;
 }
 
+void PlaceCreature(Scene& scene, GameObject& group, CreatureKind kind, engine::Vec3 position,
+                   float yaw) {
+  GameObject& npc = fps::BuildNpc(scene, CreatureSpec(kind));
+  npc.SetParent(&group, /*keep_world=*/false);
+  npc.transform().localPosition = position;
+  npc.transform().localRotation = engine::FromEuler(0, yaw);
+}
+
+// The in-game menu's three game modes each show one group of the level's creatures: the level's
+// own ("Story Mode"), the same band with a brute beside each ("Faction War"), or a second wave
+// behind the first ("Wave Survival"). Every group holds the level's own creatures, so a hunt
+// can be won in any mode. Only the first group starts active; the menu shows the stored one.
+void BuildCreatureGroups(Scene& scene, GameObject& world, const std::string& prefix,
+                         const std::vector<CreatureSpawn>& creatures) {
+  if (creatures.empty()) return;
+  for (int g = 0; g < kCreatureGroupCount; ++g) {
+    GameObject& group = scene.CreateObject(CreatureGroupName(prefix, g), &world);
+    for (const CreatureSpawn& c : creatures) {
+      PlaceCreature(scene, group, c.Kind, c.Position, c.Yaw);
+      const engine::Vec3 behind = c.Position + engine::Forward(engine::FromEuler(0, c.Yaw)) * -4.f;
+      if (g == 1)
+        PlaceCreature(scene, group, CreatureKind::Brute, c.Position + engine::Vec3{2.5f, 0, 0},
+                      c.Yaw);
+      if (g == 2) PlaceCreature(scene, group, c.Kind, behind, c.Yaw);
+    }
+    if (g > 0) group.SetActive(false);
+  }
+}
+
 engine::UiText& Text(Scene& scene, GameObject& parent, const std::string& name, engine::Rect rect,
                      const std::string& text, float size, int order) {
   auto& t = scene.CreateObject(name, &parent).AddComponent<engine::UiText>();
@@ -262,6 +291,10 @@ void BuildTutorial(Scene& scene, GameObject& world, const std::vector<std::strin
 
 }  // namespace
 
+std::string CreatureGroupName(const std::string& level_prefix, int group) {
+  return level_prefix + ".NpcGroups[" + std::to_string(group) + "]";
+}
+
 Level_Data BuildLevelWorld(Scene& scene, int index, const LevelContent& content) {
   const std::string prefix = "Levels[" + std::to_string(index) + "]";
   Level_Data level;
@@ -308,12 +341,7 @@ Level_Data BuildLevelWorld(Scene& scene, int index, const LevelContent& content)
     level.Objectives.push_back(info);
   }
 
-  for (const CreatureSpawn& creature : content.Creatures) {
-    GameObject& npc = fps::BuildNpc(scene, CreatureSpec(creature.Kind));
-    npc.SetParent(&world, /*keep_world=*/false);
-    npc.transform().localPosition = creature.Position;
-    npc.transform().localRotation = engine::FromEuler(0, creature.Yaw);
-  }
+  BuildCreatureGroups(scene, world, prefix, content.Creatures);
 
   if (!content.Tutorial.empty()) BuildTutorial(scene, world, content.Tutorial);
 

@@ -24,4 +24,9 @@ namespace game {
 // `index` is the level's position in the controller's Levels (level number - 1).
 Level_Data BuildLevelWorld(engine::Scene& scene, int index, const LevelContent& content);
 
+// The creature groups of a level, one per game mode of the in-game menu; a level without
+// creatures has none.
+inline constexpr int kCreatureGroupCount = 3;
+std::string CreatureGroupName(const std::string& level_prefix, int group);
+
 }  // namespace game
