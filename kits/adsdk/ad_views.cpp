@@ -209,25 +209,48 @@ void BannerView::Place(engine::Engine& engine, BannerPosition position, MaxBanne
 
   // Laid out in pixels: a banner has a fixed pixel size whatever the screen.
   const float x = frac.x * b.w(), y = frac.y * b.h(), w = frac.w * b.w(), h = frac.h * b.h();
-  const float pad = std::max(3.f, h * 0.12f);
-  const float icon = std::min(h - 2 * pad, w * 0.3f);
-  const float cta_w = std::min(w * 0.24f, 120.f), cta_h = std::min(h * 0.56f, 40.f);
-  const float text_x = x + pad + icon + pad;
-  const float text_w = std::max(w - (text_x - x) - cta_w - 2 * pad, 1.f);
-  const float headline = std::min(h * 0.3f, 20.f), tagline = std::min(h * 0.22f, 15.f);
   const int order = kBannerOrder + 1;
-
-  b.Panel("AdBannerIcon", b.Pixels(x + pad, y + pad, icon, icon), creative.brand, order);
-  b.Picture("AdBannerPicture",
-            b.Pixels(x + pad * 1.6f, y + pad * 1.6f, icon - pad * 1.2f, icon - pad * 1.2f),
-            creative.picture, kGold, order + 1);
-  b.Text("AdBannerLabel", b.Pixels(text_x, y + h * 0.14f, text_w, h * 0.42f), creative.headline,
-         headline / b.h(), kInk, order, nullptr, engine::TextAlign::Left);
-  b.Text("AdBannerTagline", b.Pixels(text_x, y + h * 0.54f, text_w, h * 0.34f), creative.tagline,
-         tagline / b.h(), kMutedInk, order, nullptr, engine::TextAlign::Left);
-  const engine::Rect cta = b.Pixels(x + w - pad - cta_w, y + (h - cta_h) / 2, cta_w, cta_h);
-  b.Panel("AdBannerAction", cta, kCallToAction, order);
-  b.Text("AdBannerActionText", cta, "INSTALL", cta_h * 0.42f / b.h(), engine::Color::White(),
+  struct Boxes {
+    engine::Rect icon, headline, tagline, action;
+    float headline_px, tagline_px;
+  } box;
+  const bool strip = h < w * 0.4f;
+  if (strip) {
+    // A strip: icon, two lines of text, the call to action at the right.
+    const float pad = std::max(3.f, h * 0.12f);
+    const float icon = std::min(h - 2 * pad, w * 0.3f);
+    const float cta_w = std::min(w * 0.24f, 120.f), cta_h = std::min(h * 0.56f, 40.f);
+    const float text_x = x + pad + icon + pad;
+    const float text_w = std::max(w - (text_x - x) - cta_w - 2 * pad, 1.f);
+    box = {b.Pixels(x + pad, y + pad, icon, icon),
+           b.Pixels(text_x, y + h * 0.14f, text_w, h * 0.42f),
+           b.Pixels(text_x, y + h * 0.54f, text_w, h * 0.34f),
+           b.Pixels(x + w - pad - cta_w, y + (h - cta_h) / 2, cta_w, cta_h),
+           std::min(h * 0.3f, 20.f),
+           std::min(h * 0.22f, 15.f)};
+  } else {
+    // A rectangle: the icon above, the text under it, the call to action at the foot.
+    const float pad = std::max(4.f, h * 0.05f);
+    const float icon = std::min(w * 0.4f, h * 0.36f);
+    const float cta_w = std::min(w * 0.5f, 180.f), cta_h = std::min(h * 0.14f, 40.f);
+    const float text_y = y + 2 * pad + icon;
+    box = {b.Pixels(x + (w - icon) / 2, y + 2 * pad, icon, icon),
+           b.Pixels(x + pad, text_y, w - 2 * pad, h * 0.14f),
+           b.Pixels(x + pad, text_y + h * 0.14f, w - 2 * pad, h * 0.1f),
+           b.Pixels(x + (w - cta_w) / 2, y + h - 2 * pad - cta_h, cta_w, cta_h),
+           std::min(h * 0.09f, 24.f),
+           std::min(h * 0.055f, 15.f)};
+  }
+  b.Panel("AdBannerIcon", box.icon, creative.brand, order);
+  b.Picture("AdBannerPicture", Inside(box.icon, 0.15f, 0.15f, 0.7f, 0.7f), creative.picture, kGold,
+            order + 1);
+  const engine::TextAlign align = strip ? engine::TextAlign::Left : engine::TextAlign::Center;
+  b.Text("AdBannerLabel", box.headline, creative.headline, box.headline_px / b.h(), kInk, order,
+         nullptr, align);
+  b.Text("AdBannerTagline", box.tagline, creative.tagline, box.tagline_px / b.h(), kMutedInk, order,
+         nullptr, align);
+  b.Panel("AdBannerAction", box.action, kCallToAction, order);
+  b.Text("AdBannerActionText", box.action, "INSTALL", box.action.h * 0.42f, engine::Color::White(),
          order + 1);
   // The "Ad" mark over the top left corner, as the ad networks require.
   const float mark_h = std::min(14.f, h * 0.3f);
