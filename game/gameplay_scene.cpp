@@ -8,6 +8,7 @@
 #include "ads/ad_scene_objects.h"
 #include "engine/audio.h"
 #include "engine/scene.h"
+#include "frontend/music.h"
 #include "game/content_path.h"
 #include "game/frontend_characters.h"
 #include "game/gameplay_characters.h"
@@ -29,10 +30,13 @@ SFX_Objects BuildSounds(engine::Scene& scene, const GameplayContent& content) {
   SFX_Objects sfx;
   engine::GameObject& root = scene.CreateObject("SFXController");
   engine::GameObject& music = scene.CreateObject("BGMusicLoops[0]", &root);
+  // The menus' music object lives on into the level; a second loop of the same track over it
+  // would only blur both, so the level plays its own music only when there is none.
+  const std::string clip = Music::Instance ? std::string() : content.Music;
   music.AddComponentWith<engine::AudioSource>([&](engine::AudioSource& a) {
-    a.clip = content.Music;
+    a.clip = clip;
     a.loop = true;
-    a.playOnEnable = !content.Music.empty();
+    a.playOnEnable = !clip.empty();
     a.volume = 0.6f;
   });
   sfx.BGMusicLoops.emplace_back(music);
