@@ -6,6 +6,21 @@
 
 namespace {
 
+TEST(AdManagerDefaults, AFreshControllerAsksForAMediumRectangleAtTheTopAndHoldsPlaceholders) {
+  // The shipped content asks for a small bottom banner; the component itself does not.
+  const AdManager fresh;
+  EXPECT_EQ(fresh.adBannerPosition, BannerPosition::TopCenter);
+  EXPECT_EQ(fresh.adBannerSize, BannerSize::Width336Height280);
+  EXPECT_FALSE(fresh.AutoLoadBannerOnStart);
+  EXPECT_EQ(fresh.IntestetailAdbreakDelay, 0.f);
+  EXPECT_FALSE(fresh.intestetialloaded);
+  EXPECT_FALSE(fresh.ShowIntestetial);
+  EXPECT_EQ(fresh.timecounter, 0.f);
+  for (const auto* active :
+       {&fresh._bannerAdUnits, &fresh._interstitialAdUnits, &fresh._rewardedVideoAdUnits})
+    EXPECT_EQ(*active, (std::vector<std::string>{" "}));
+}
+
 TEST_F(AdsTest, StartUpPreparesTheSdkThenRequestsHalfASecondLater) {
   config.adBannerPosition = BannerPosition::BottomRight;
   config.adBannerSize = BannerSize::Width728Height90;
