@@ -39,7 +39,8 @@ void AddFrontEndCamera(engine::Scene& scene, engine::Vec3 position, engine::Vec3
 void AddFrontEndAds(engine::Scene& scene, bool with_facade) {
   const AdConfig config = LoadAdConfig(ContentDir());
   AddAdController(scene, config);
-  if (with_facade) AddAdsFacade(scene, config);
+  // The facade's reward button joins the screen's layout band on tall screens.
+  if (with_facade) ui::FitToScreen(AddAdsFacade(scene, config), scene.engine().screen());
 }
 
 void AddMusic(engine::Scene& scene) {
