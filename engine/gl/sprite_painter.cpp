@@ -10,6 +10,9 @@ namespace engine::gl {
 
 namespace {
 
+// ImGui picks the number of segments from the radius: a picture drawn large stays round.
+constexpr int kRound = 0;
+
 struct Box {
   ImVec2 c;  // centre
   float r;   // half the shorter side
@@ -25,21 +28,21 @@ ImU32 Shade(ImU32 color, float factor) {
 }
 
 void Coin(ImDrawList& l, const Box& b, ImU32 col) {
-  l.AddCircleFilled(b.c, b.r * 0.95f, Shade(col, 0.75f), 32);
-  l.AddCircleFilled(b.c, b.r * 0.78f, col, 32);
+  l.AddCircleFilled(b.c, b.r * 0.95f, Shade(col, 0.75f), kRound);
+  l.AddCircleFilled(b.c, b.r * 0.78f, col, kRound);
   l.AddRectFilled(b.At(-0.12f, -0.45f), b.At(0.12f, 0.45f), Shade(col, 0.8f));
 }
 
 void Heart(ImDrawList& l, const Box& b, ImU32 col) {
-  l.AddCircleFilled(b.At(-0.42f, -0.25f), b.r * 0.45f, col, 24);
-  l.AddCircleFilled(b.At(0.42f, -0.25f), b.r * 0.45f, col, 24);
+  l.AddCircleFilled(b.At(-0.42f, -0.25f), b.r * 0.45f, col, kRound);
+  l.AddCircleFilled(b.At(0.42f, -0.25f), b.r * 0.45f, col, kRound);
   l.AddTriangleFilled(b.At(-0.86f, -0.1f), b.At(0.86f, -0.1f), b.At(0, 0.85f), col);
 }
 
 void Lock(ImDrawList& l, const Box& b, ImU32 col) {
-  l.AddCircle(b.At(0, -0.25f), b.r * 0.42f, col, 24, b.r * 0.16f);
+  l.AddCircle(b.At(0, -0.25f), b.r * 0.42f, col, kRound, b.r * 0.16f);
   l.AddRectFilled(b.At(-0.65f, -0.15f), b.At(0.65f, 0.85f), col, b.r * 0.12f);
-  l.AddCircleFilled(b.At(0, 0.3f), b.r * 0.13f, Shade(col, 0.4f), 12);
+  l.AddCircleFilled(b.At(0, 0.3f), b.r * 0.13f, Shade(col, 0.4f), kRound);
 }
 
 void Star(ImDrawList& l, const Box& b, ImU32 col) {
@@ -49,12 +52,13 @@ void Star(ImDrawList& l, const Box& b, ImU32 col) {
     const float r = (i % 2 == 0) ? 0.95f : 0.4f;
     pts[static_cast<size_t>(i)] = b.At(r * std::cos(a), r * std::sin(a));
   }
-  for (int i = 0; i < 10; i += 2) {
-    l.AddTriangleFilled(b.c, pts[static_cast<size_t>(i)], pts[static_cast<size_t>((i + 1) % 10)],
-                        col);
-    l.AddTriangleFilled(b.c, pts[static_cast<size_t>((i + 9) % 10)], pts[static_cast<size_t>(i)],
-                        col);
-  }
+  // Anti-aliased pieces that only touch leave a faint seam along the shared edge, so the inner
+  // pentagon goes first and each point is a kite lying over it: every inner edge is then drawn
+  // over solid colour.
+  const std::array<ImVec2, 5> inner = {pts[1], pts[3], pts[5], pts[7], pts[9]};
+  l.AddConvexPolyFilled(inner.data(), static_cast<int>(inner.size()), col);
+  for (size_t i = 0; i < 10; i += 2)
+    l.AddQuadFilled(b.c, pts[(i + 9) % 10], pts[i], pts[i + 1], col);
 }
 
 void Arrow(ImDrawList& l, const Box& b, ImU32 col, float dir) {
@@ -78,9 +82,10 @@ void Pause(ImDrawList& l, const Box& b, ImU32 col) {
 }
 
 void Speaker(ImDrawList& l, const Box& b, ImU32 col, bool on) {
+  // One cone overlapping the box: pieces that only touch would show a seam between them.
   l.AddRectFilled(b.At(-0.8f, -0.3f), b.At(-0.35f, 0.3f), col);
-  l.AddTriangleFilled(b.At(-0.35f, -0.3f), b.At(0.15f, -0.8f), b.At(0.15f, 0.8f), col);
-  l.AddTriangleFilled(b.At(-0.35f, -0.3f), b.At(0.15f, 0.8f), b.At(-0.35f, 0.3f), col);
+  l.AddQuadFilled(b.At(-0.4f, -0.3f), b.At(0.15f, -0.8f), b.At(0.15f, 0.8f), b.At(-0.4f, 0.3f),
+                  col);
   if (on) {
     l.PathArcTo(b.At(0.1f, 0), b.r * 0.45f, -0.9f, 0.9f, 12);
     l.PathStroke(col, 0, b.r * 0.12f);
@@ -101,22 +106,22 @@ void Crosshair(ImDrawList& l, const Box& b, ImU32 col) {
 }
 
 void Skull(ImDrawList& l, const Box& b, ImU32 col) {
-  l.AddCircleFilled(b.At(0, -0.15f), b.r * 0.72f, col, 32);
+  l.AddCircleFilled(b.At(0, -0.15f), b.r * 0.72f, col, kRound);
   l.AddRectFilled(b.At(-0.4f, 0.3f), b.At(0.4f, 0.8f), col, b.r * 0.1f);
   const ImU32 hole = Shade(col, 0.2f);
-  l.AddCircleFilled(b.At(-0.28f, -0.15f), b.r * 0.18f, hole, 16);
-  l.AddCircleFilled(b.At(0.28f, -0.15f), b.r * 0.18f, hole, 16);
+  l.AddCircleFilled(b.At(-0.28f, -0.15f), b.r * 0.18f, hole, kRound);
+  l.AddCircleFilled(b.At(0.28f, -0.15f), b.r * 0.18f, hole, kRound);
   l.AddTriangleFilled(b.At(0, 0.05f), b.At(-0.1f, 0.25f), b.At(0.1f, 0.25f), hole);
 }
 
 void Clock(ImDrawList& l, const Box& b, ImU32 col) {
-  l.AddCircle(b.c, b.r * 0.85f, col, 32, b.r * 0.14f);
+  l.AddCircle(b.c, b.r * 0.85f, col, kRound, b.r * 0.14f);
   l.AddLine(b.c, b.At(0, -0.55f), col, b.r * 0.12f);
   l.AddLine(b.c, b.At(0.4f, 0.1f), col, b.r * 0.12f);
 }
 
 void Drop(ImDrawList& l, const Box& b, ImU32 col) {
-  l.AddCircleFilled(b.At(0, 0.3f), b.r * 0.55f, col, 32);
+  l.AddCircleFilled(b.At(0, 0.3f), b.r * 0.55f, col, kRound);
   l.AddTriangleFilled(b.At(0, -0.9f), b.At(-0.5f, 0.15f), b.At(0.5f, 0.15f), col);
 }
 
@@ -125,8 +130,8 @@ void Trophy(ImDrawList& l, const Box& b, ImU32 col) {
                   ImDrawFlags_RoundCornersBottom);
   l.AddRectFilled(b.At(-0.1f, -0.15f), b.At(0.1f, 0.5f), col);
   l.AddRectFilled(b.At(-0.45f, 0.5f), b.At(0.45f, 0.75f), col);
-  l.AddCircle(b.At(-0.55f, -0.5f), b.r * 0.22f, col, 12, b.r * 0.1f);
-  l.AddCircle(b.At(0.55f, -0.5f), b.r * 0.22f, col, 12, b.r * 0.1f);
+  l.AddCircle(b.At(-0.55f, -0.5f), b.r * 0.22f, col, kRound, b.r * 0.1f);
+  l.AddCircle(b.At(0.55f, -0.5f), b.r * 0.22f, col, kRound, b.r * 0.1f);
 }
 
 std::string Lower(std::string_view s) {
@@ -165,7 +170,7 @@ const std::vector<Entry>& Table() {
       {{"drop", "water", "drown"}, Drop},
       {{"trophy", "win"}, Trophy},
       {{"circle", "dot"},
-       [](ImDrawList& l, const Box& b, ImU32 c) { l.AddCircleFilled(b.c, b.r, c, 32); }},
+       [](ImDrawList& l, const Box& b, ImU32 c) { l.AddCircleFilled(b.c, b.r, c, kRound); }},
   };
   return table;
 }

@@ -30,6 +30,21 @@ float Rounding(ImVec2 min, ImVec2 max) {
   return std::min({(max.y - min.y) * 0.18f, (max.x - min.x) * 0.18f, 14.f});
 }
 
+// The widest run of text between spaces and line breaks: the narrowest a box can be and still
+// keep every word whole.
+float WidestWord(ImFont& font, float size, std::string_view text) {
+  float widest = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = std::min(text.find_first_of(" \n", start), text.size());
+    if (end > start)
+      widest = std::max(
+          widest, font.CalcTextSizeA(size, FLT_MAX, 0, text.data() + start, text.data() + end).x);
+    start = end + 1;
+  }
+  return widest;
+}
+
 }  // namespace
 
 ImU32 ToImColor(const Color& c, float alpha_scale) {
@@ -73,14 +88,15 @@ void DrawText(ImDrawList& list, const FontSet& fonts, const TextBox& box, std::s
   if (!font) return;
   std::vector<TextLine> lines = WrapText(*font, size, text, width);
   if (box.shrinkToFit) {
-    const auto fits = [&](const std::vector<TextLine>& ls, float s) {
-      if (static_cast<float>(ls.size()) * s > height + 0.5f) return false;
-      return std::all_of(ls.begin(), ls.end(),
-                         [&](const TextLine& l) { return l.width <= width + 0.5f; });
+    // Smaller type before broken words: a narrow button (a portrait screen) shows "BACK", not
+    // "BAC" over "K". Only a word too wide even at the smallest size is split.
+    const float smallest = box.size * 0.45f;
+    const auto fits = [&] {
+      if (static_cast<float>(lines.size()) * size > height + 0.5f) return false;
+      return WidestWord(*font, size, text) <= width + 0.5f;
     };
-    for (int step = 0; step < 8 && !fits(lines, size); ++step) {
-      size *= 0.94f;
-      if (size < box.size * 0.6f) break;
+    while (size > smallest && !fits()) {
+      size = std::max(size * 0.94f, smallest);
       font = fonts.Pick(size);
       lines = WrapText(*font, size, text, width);
     }
@@ -176,23 +192,32 @@ void UiPainter::Button(const UiButton& button, ImVec2 min, ImVec2 max, float alp
   list_.AddRect(min, max, ToImColor({1, 1, 1, live ? 0.45f : 0.2f}, alpha), rounding, 0,
                 std::max(1.5f, (max.y - min.y) * 0.03f));
   const Color ink = live ? Color::White() : Color{0.75f, 0.75f, 0.75f, 0.7f};
-  const float h = max.y - min.y, pad = std::min(h * 0.15f, (max.x - min.x) * 0.08f);
+  const float w = max.x - min.x, h = max.y - min.y, pad = std::min(h * 0.15f, w * 0.08f);
+  float label_size = h * 0.45f;
   if (!button.sprite.empty() && IsKnownSprite(button.sprite)) {
     if (button.label.empty()) {
       DrawSprite(list_, button.sprite, ImVec2(min.x + pad, min.y + pad),
                  ImVec2(max.x - pad, max.y - pad), ToImColor(ink, alpha));
-    } else {
-      // Picture on the left, label beside it.
+    } else if (w >= 2.2f * h) {
+      // A wide button: picture on the left, label beside it.
       DrawSprite(list_, button.sprite, ImVec2(min.x + pad, min.y + pad),
                  ImVec2(min.x + h - pad, max.y - pad), ToImColor(ink, alpha));
       min.x += h - pad;
+    } else {
+      // A squarish one (portrait layouts) has no room beside the picture: label below it.
+      const float picture_bottom = min.y + h * 0.62f;
+      DrawSprite(list_, button.sprite, ImVec2(min.x + pad, min.y + pad),
+                 ImVec2(max.x - pad, picture_bottom), ToImColor(ink, alpha));
+      min.y = picture_bottom;
+      max.y -= pad * 0.5f;
+      label_size = h * 0.3f;
     }
   }
   if (!button.label.empty()) {
     TextBox box;
     box.min = ImVec2(min.x + pad, min.y);
     box.max = ImVec2(max.x - pad, max.y);
-    box.size = h * 0.45f;
+    box.size = label_size;
     DrawText(list_, fonts_, box, button.label, ToImColor(ink, alpha));
   }
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/engine.h"
 #include "engine/gl/imgui_layer.h"
 #include "engine/gl/sprite_painter.h"
 #include "engine/gl/ui_painter.h"
@@ -98,6 +99,45 @@ TEST_F(UiDrawingTest, LongTextShrinksToFitItsBox) {
   const int before_empty = list_->VtxBuffer.Size;
   DrawText(*list_, fonts_, box, "", IM_COL32_WHITE);
   EXPECT_EQ(list_->VtxBuffer.Size, before_empty);
+}
+
+TEST_F(UiDrawingTest, NarrowBoxesShrinkTheTypeBeforeBreakingAWord) {
+  // A portrait screen's narrow buttons: "BACK" must not come out as "BA" over "CK".
+  TextBox box;
+  box.min = ImVec2(10, 10);
+  box.max = ImVec2(40, 50);
+  box.size = 24;
+  const int first = list_->VtxBuffer.Size;
+  DrawText(*list_, fonts_, box, "BACK", IM_COL32_WHITE);
+  const ImVec4 b = Bounds(first);
+  EXPECT_GE(b.x, 10 - 1.f);
+  EXPECT_LE(b.z, 40 + 1.f);
+  EXPECT_LT(b.w - b.y, 24.f) << "one line of smaller type, not two of nearly full size";
+}
+
+TEST_F(UiDrawingTest, PictureAndLabelStayInsideASquarishButton) {
+  Engine eng;
+  UiButton* button = nullptr;
+  eng.RegisterScene("S", [&](Scene& s) {
+    button = &s.CreateObject("PlayBtn").AddComponent<UiButton>();
+    button->sprite = "play";
+    button->label = "PLAY";
+  });
+  eng.StartScene("S");
+  const float w = static_cast<float>(eng.screen().width);
+  const float h = static_cast<float>(eng.screen().height);
+  UiPainter painter(*list_, fonts_, h);
+  // Wide (a landscape layout: picture beside the label) and squarish (portrait: no room beside).
+  for (const Rect& rect : {Rect{0.1f, 0.1f, 0.3f, 0.1f}, Rect{0.1f, 0.1f, 0.1f, 0.2f}}) {
+    button->rect = rect;
+    const int first = list_->VtxBuffer.Size;
+    painter.PaintElement(*button, {-1, -1}, false);
+    const ImVec4 b = Bounds(first);
+    const float aa = 2 + 0.015f * rect.h * h;  // anti-aliasing and half the outline
+    EXPECT_GE(b.x, rect.x * w - aa);
+    EXPECT_LE(b.z, (rect.x + rect.w) * w + aa) << "the label spills out of the button";
+    EXPECT_LE(b.w, (rect.y + rect.h) * h + aa);
+  }
 }
 
 TEST_F(UiDrawingTest, ImmediateModeButtonsUseTheirStateTextColour) {
