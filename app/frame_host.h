@@ -19,6 +19,9 @@ class FrameHost {
   // After Engine::Step (which renders through the engine's render backend): present the frame.
   virtual void EndFrame(engine::Engine& /*engine*/) {}
   virtual bool windowed() const = 0;
+  // A touch at a screen pixel, as a finger on the window's touch screen gives it (the on-screen
+  // controls take it in play). False where there is no window: the caller taps the pointer.
+  virtual bool Touch(engine::Engine& /*engine*/, float /*x*/, float /*y*/) { return false; }
   // Writes what the window shows as PNG; headless hosts refuse with a reason.
   virtual bool Screenshot(const std::string& path, std::string* error) {
     *error = "screenshots need a window (run without --headless)";

@@ -237,7 +237,8 @@ bool ScriptRunner::Execute(const ScriptCommand& c, engine::Engine& engine, Frame
   if (c.name == "tap") {
     double x = 0, y = 0;
     if (!number(0, &x) || !number(1, &y)) return true;
-    engine.input().QueueTap({static_cast<float>(x), static_cast<float>(y)});
+    if (!host.Touch(engine, static_cast<float>(x), static_cast<float>(y)))
+      engine.input().QueueTap({static_cast<float>(x), static_cast<float>(y)});
     return true;
   }
   if (c.name == "expect-scene") {

@@ -1,6 +1,7 @@
 #include "app/window/gl_window.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/gl/gl_api.h"
 
@@ -29,6 +30,16 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options, std::stri
     return nullptr;
   }
   w->video_ = true;
+  // Without a desktop SDL falls back to drawing off screen, where nobody would see the game. Only
+  // a run that asks for that driver (SDL_VIDEODRIVER=offscreen, as the window tests do) gets it.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool unseen =
+      driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (unseen && (!asked || !*asked)) {
+    *error = "there is no display to open the window on (set DISPLAY, or run with --headless)";
+    return nullptr;
+  }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const int width = options.width > 0 ? options.width : 1280;

@@ -1,6 +1,7 @@
 #include "app/window/screenshot.h"
 
 #include <stb/stb_image_write.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -53,6 +54,11 @@ bool WritePng(const std::string& path, const std::vector<unsigned char>& rgb, in
     *error = "cannot write " + path;
     return false;
   }
+  // The atomic write leaves a private file; a picture is made to be shared, like any new file.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  std::error_code ignored;
+  fs::permissions(target, static_cast<fs::perms>(0666 & ~mask), ignored);
   return true;
 }
 

@@ -90,6 +90,7 @@ void SdlInput::Handle(const SDL_Event& e, engine::Input& input) {
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // the finger events carry it
       touch_in_use_ = false;
+      pad_pointer_in_use_ = false;
       if (frame_.playing) {
         if (skip_relative_) {
           skip_relative_ = false;
@@ -119,6 +120,7 @@ void SdlInput::Handle(const SDL_Event& e, engine::Input& input) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       touch_in_use_ = true;
+      pad_pointer_in_use_ = false;
       const Vec2 p{e.tfinger.x * frame_.width, e.tfinger.y * frame_.height};
       const long long id = static_cast<long long>(e.tfinger.fingerId);
       if (e.type == SDL_FINGERDOWN)
@@ -242,6 +244,7 @@ void SdlInput::PadButton(int button, bool down, engine::Input& input) {
     // In the menus the pad drives a pointer and its south button clicks.
     if (down != pad_click_) input.QueuePointerButton(0, down, pad_pointer_);
     pad_click_ = down;
+    pad_pointer_in_use_ = true;
     return;
   }
   const std::string key = PadButtonKey(button);
@@ -276,11 +279,21 @@ void SdlInput::EndEvents(engine::Input& input) {
     pad_pointer_.x = std::clamp(pad_pointer_.x + left.x * speed, 0.f, frame_.width);
     pad_pointer_.y = std::clamp(pad_pointer_.y - left.y * speed, 0.f, frame_.height);
     input.QueuePointer(pad_pointer_);
+    pad_pointer_in_use_ = true;
   }
   if (move != set_move_) {
     input.SetMove(move);
     set_move_ = move;
   }
+}
+
+void SdlInput::Tap(Vec2 p, engine::Input& input) {
+  touch_in_use_ = true;
+  pad_pointer_in_use_ = false;
+  // Ids of their own, below any SDL gives a real finger.
+  const long long id = -1000000 - scripted_fingers_++;
+  touch_.FingerDown(id, p, input);
+  touch_.FingerUp(id, p, input);
 }
 
 void SdlInput::ReleaseAll(engine::Input& input) {

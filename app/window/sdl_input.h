@@ -42,12 +42,16 @@ class SdlInput {
   void EndEvents(engine::Input& input);
   // Lets go of every key, button, finger and stick (the window lost focus).
   void ReleaseAll(engine::Input& input);
+  // A finger that lands and lifts at once (a script's tap): the same path as a real one.
+  void Tap(Vec2 p, engine::Input& input);
 
   TouchControls& touch() { return touch_; }
   const TouchControls& touch() const { return touch_; }
   // True after a finger was used and until the mouse or keyboard is used again.
   bool touchInUse() const { return touch_in_use_; }
   Vec2 gamepadPointer() const { return pad_pointer_; }
+  // True while the gamepad drives the menu pointer (until the mouse or a finger moves it).
+  bool gamepadPointerInUse() const { return pad_pointer_in_use_; }
 
  private:
   void KeyChanged(const SDL_KeyboardEvent& key, bool down, engine::Input& input);
@@ -73,6 +77,8 @@ class SdlInput {
   std::set<std::string> pad_keys_;
   bool pad_click_ = false;
   Vec2 pad_pointer_{0, 0};
+  bool pad_pointer_in_use_ = false;
+  long long scripted_fingers_ = 0;
   Vec2 set_move_{0, 0};  // the last move this class gave Input::SetMove
 };
 

@@ -39,7 +39,7 @@ TouchLayout ComputeTouchLayout(float width, float height, float dpi) {
 
   const float fire = 1.55f * unit;
   const Vec2 fire_center{width - margin - fire, height - margin - fire};
-  l.buttons.push_back({"MouseLeft", "FIRE", fire_center, fire});
+  l.buttons.push_back({"MouseLeft", "FIRE", fire_center, fire, ""});
   // The smaller buttons sit round fire, from its left to straight above it, spaced so that
   // neighbours keep a gap; the weapon switch sits one ring further out on the diagonal.
   // Angles are on screen (y down): 180 is left, 270 straight up.
@@ -57,10 +57,16 @@ TouchLayout ComputeTouchLayout(float width, float height, float dpi) {
   for (const Placed& p : placed) {
     const float rad = glm::radians(p.degrees);
     l.buttons.push_back(
-        {p.key, p.label, fire_center + p.reach * Vec2{std::cos(rad), std::sin(rad)}, unit});
+        {p.key, p.label, fire_center + p.reach * Vec2{std::cos(rad), std::sin(rad)}, unit, ""});
   }
+  // Pause sits on the right edge below the top band, where game HUDs keep their timers and
+  // counters, so it never lies over one.
   const float pause = 0.8f * unit;
-  l.buttons.push_back({"Escape", "II", {width - margin - pause, margin + pause}, pause});
+  l.buttons.push_back({"Escape",
+                       "II",
+                       {width - margin - pause, std::max(margin + pause, 0.2f * height)},
+                       pause,
+                       "pause"});
 
   // A thumb anywhere on the lower left grabs the stick; further right is the look area.
   float leftmost = width;

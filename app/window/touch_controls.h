@@ -19,6 +19,7 @@ struct TouchButton {
   std::string label;  // drawn on it
   Vec2 center;        // pixels
   float radius = 0;
+  std::string sprite;  // a picture drawn instead of the label, when it has one
 };
 
 struct TouchLayout {

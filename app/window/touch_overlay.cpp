@@ -2,6 +2,7 @@
 
 #include "app/window/touch_controls.h"
 #include "engine/gl/imgui_layer.h"
+#include "engine/gl/sprite_painter.h"
 #include "engine/gl/ui_painter.h"
 
 namespace app {
@@ -33,11 +34,17 @@ void DrawTouchControls(ImDrawList& list, const engine::gl::FontSet& fonts,
     const bool pressed = controls.IsPressed(b.key);
     list.AddCircleFilled(Im(b.center), b.radius, pressed ? lit : fill, 40);
     list.AddCircle(Im(b.center), b.radius, ring, 40, 2.f);
+    const ImU32 ink = IM_COL32(255, 255, 255, 200);
+    const float icon = b.radius * 0.5f;
+    if (!b.sprite.empty() &&
+        engine::gl::DrawSprite(list, b.sprite, ImVec2(b.center.x - icon, b.center.y - icon),
+                               ImVec2(b.center.x + icon, b.center.y + icon), ink))
+      continue;
     engine::gl::TextBox box;
     box.min = ImVec2(b.center.x - b.radius * 0.9f, b.center.y - b.radius * 0.5f);
     box.max = ImVec2(b.center.x + b.radius * 0.9f, b.center.y + b.radius * 0.5f);
     box.size = b.radius * 0.42f;
-    engine::gl::DrawText(list, fonts, box, b.label, IM_COL32(255, 255, 255, 200));
+    engine::gl::DrawText(list, fonts, box, b.label, ink);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/window/gl_window.h"
+#include "app/window/play_marks.h"
 #include "app/window/screenshot.h"
 #include "app/window/touch_overlay.h"
 #include "engine/engine.h"
@@ -35,9 +36,15 @@ std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine& engine, const Window
   }
   engine::log::Info("Window: " + host->window_->description());
   WindowHost* raw = host.get();
-  host->renderer_->overlay = [raw](ImDrawList& list, engine::Engine&) {
-    if (raw->capturing_ && raw->input_.touchInUse())
-      DrawTouchControls(list, raw->renderer_->fonts(), raw->input_.touch());
+  host->renderer_->overlay = [raw](ImDrawList& list, engine::Engine& eng) {
+    const engine::Screen& screen = eng.screen();
+    if (raw->capturing_) {
+      DrawAimPoint(list, static_cast<float>(screen.width), static_cast<float>(screen.height));
+      if (raw->input_.touchInUse())
+        DrawTouchControls(list, raw->renderer_->fonts(), raw->input_.touch());
+    } else if (raw->input_.gamepadPointerInUse()) {
+      DrawPadPointer(list, raw->input_.gamepadPointer(), static_cast<float>(screen.height));
+    }
   };
   host->input_.touch().isUiButton = [&engine](Vec2 p) {
     return engine.ui().ButtonAt(p) != nullptr;
@@ -183,6 +190,11 @@ bool WindowHost::PumpEvents(engine::Engine& engine) {
   }
   input_.EndEvents(engine.input());
   return open;
+}
+
+bool WindowHost::Touch(engine::Engine& engine, float x, float y) {
+  input_.Tap({x, y}, engine.input());
+  return true;
 }
 
 float WindowHost::NextFrameSeconds() {

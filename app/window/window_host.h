@@ -28,6 +28,8 @@ class WindowHost final : public FrameHost {
   float NextFrameSeconds() override;
   void EndFrame(engine::Engine& engine) override;
   bool windowed() const override { return true; }
+  // Through the touch controls, as a real finger: a button in play, a plain tap elsewhere.
+  bool Touch(engine::Engine& engine, float x, float y) override;
   // Draws the current frame again and writes it: what the window shows now.
   bool Screenshot(const std::string& path, std::string* error) override;
 

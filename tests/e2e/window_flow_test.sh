@@ -38,4 +38,40 @@ done
 # Sky above, ground below: the top band and the bottom band of the view differ.
 "$CHECK" "$WORK/level.png" --varied 0,0,1,1 --differs 0,0.12,1,0.15:0,0.8,1,0.12 \
   || fail "the level shows no sky above ground"
+# Touch in play: the on-screen pause button (right edge, a fifth of the way down) opens the
+# pause menu over the level.
+cat >"$WORK/touch.script" <<SCRIPT
+wait-scene GamePlay
+wait 2
+tap 1222 144
+wait-frames 5
+screenshot $WORK/paused.png
+quit
+SCRIPT
+xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$GAME" --data-dir "$WORK/t" --resolution 1280x720 --scene GamePlay --level 3 --character 1 \
+  --script "$WORK/touch.script" >"$WORK/touch.out" 2>&1 || { cat "$WORK/touch.out" >&2; fail "the touch run failed"; }
+"$CHECK" "$WORK/paused.png" --color 0.2,0.3,0.1,0.04=38,38,46~40 \
+  || fail "a tap on the touch pause button did not open the pause menu"
+
+# No display, or no OpenGL 3.3 / ES 3.0: one clear line and status 2, no invisible window.
+if [ ! -e /dev/dri ]; then
+  set +e
+  env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$GAME" --data-dir "$WORK/n" --seconds 2 \
+    >"$WORK/nodisplay.out" 2>&1
+  rc=$?
+  set -e
+  [ $rc -eq 2 ] || fail "without a display the game exited $rc, not 2"
+  grep -q "no display" "$WORK/nodisplay.out" || fail "without a display the game did not say so"
+fi
+set +e
+MESA_GL_VERSION_OVERRIDE=2.1 MESA_GLES_VERSION_OVERRIDE=2.0 xvfb-run -a -s "-screen 0 640x480x24" \
+  "$GAME" --data-dir "$WORK/g" --seconds 2 --log-file "$WORK/oldgl.log" >"$WORK/oldgl.out" 2>&1
+rc=$?
+set -e
+if [ $rc -ne 0 ] || grep -q "Mesa" "$WORK/oldgl.log"; then  # the override binds Mesa only
+  [ $rc -eq 2 ] || fail "with an old OpenGL the game exited $rc, not 2"
+  grep -q "neither OpenGL 3.3 nor OpenGL ES 3.0" "$WORK/oldgl.out" || fail "no clear line about OpenGL"
+  [ "$(grep -vc '^ALSA' "$WORK/oldgl.out")" -eq 1 ] || fail "more than one line about OpenGL"
+fi
 echo "window flow: ok"

@@ -183,6 +183,32 @@ TEST_F(SdlInputTest, GamepadDrivesAPointerInMenus) {
   Frame();
   EXPECT_TRUE(input.clicked());
   EXPECT_EQ(input.clickPosition(), router.gamepadPointer());
+  EXPECT_TRUE(router.gamepadPointerInUse()) << "the window draws the pad's pointer";
+  Send(Motion(10, 10, 1, 1));
+  EXPECT_FALSE(router.gamepadPointerInUse()) << "the mouse has the system cursor";
+}
+
+TEST_F(SdlInputTest, ScriptedTapsGoThroughTheTouchControls) {
+  // In play a tap on the fire button fires, as a thumb would; it is no click on the UI.
+  Begin(true);
+  const TouchButton* fire = nullptr;
+  for (const TouchButton& b : router.touch().layout().buttons)
+    if (b.key == "MouseLeft") fire = &b;
+  ASSERT_NE(fire, nullptr);
+  router.Tap(fire->center, input);
+  Frame();
+  EXPECT_TRUE(input.GetKeyDown("MouseLeft"));
+  EXPECT_FALSE(input.clicked());
+  EXPECT_TRUE(router.touchInUse()) << "the controls are drawn for the finger";
+  Begin(true);
+  Frame();
+  EXPECT_FALSE(input.GetKey("MouseLeft")) << "let go with the finger";
+  // Outside play the same tap is a plain click at that pixel.
+  Begin(false);
+  router.Tap({100, 200}, input);
+  Frame();
+  EXPECT_TRUE(input.clicked());
+  EXPECT_EQ(input.clickPosition(), Vec2(100, 200));
 }
 
 TEST_F(SdlInputTest, IdleDevicesLeaveAScriptedMoveAlone) {

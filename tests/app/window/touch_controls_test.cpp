@@ -40,6 +40,10 @@ TEST(TouchLayoutTest, ControlsFitTheScreenWithoutOverlapping) {
       }
       // A grab of the stick never lands on a button.
       EXPECT_FALSE(l.InStickZone(a.center)) << a.label;
+      // Pause stays below the top band, where HUDs keep their timers and counters.
+      if (a.key == "Escape") {
+        EXPECT_GE(a.center.y - a.radius, 0.1f * s.h);
+      }
     }
     EXPECT_TRUE(l.InStickZone(l.stickCenter));
   }

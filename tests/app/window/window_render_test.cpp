@@ -5,9 +5,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
+#include "app/window/screenshot.h"
 #include "app/window/tools/screenshot_check.h"
 #include "app/window/window_host.h"
 #include "engine/engine.h"
@@ -32,6 +37,9 @@ class WindowRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // No desktop (a plain CI shell): draw off screen, which the game only does when asked.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+      setenv("SDL_VIDEODRIVER", "offscreen", 0);
     dir_ = std::filesystem::temp_directory_path() /
            ("ew_window_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -122,6 +130,47 @@ TEST_F(WindowRenderTest, NonInteractableButtonsAreGreyed) {
   const shots::Rgb dead = shots::DominantColor(Shoot("dead.png"), {0.72f, 0.82f, 0.05f, 0.05f});
   EXPECT_GT(shots::ColorDistance(live, dead), 60.f);
   EXPECT_LT(std::abs(dead.b - dead.r), 40.f) << "greyed, not just darker blue";
+}
+
+TEST_F(WindowRenderTest, TheSameShadersDrawOnOpenGlEs3) {
+  // Phones and tablets have OpenGL ES 3.0 only: the scene and the interface must draw there too.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_Window* window = SDL_CreateWindow("es", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 320,
+                                        240, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_GLContext context = window ? SDL_GL_CreateContext(window) : nullptr;
+  std::vector<unsigned char> rgb;
+  std::string error;
+  bool built = false;
+  if (context) {
+    SDL_GL_MakeCurrent(window, context);
+    auto renderer = engine::gl::GlRenderer::Create(engine::gl::GlslDialect::Es300, &error);
+    built = renderer != nullptr;
+    if (renderer) {
+      eng_.StartScene("Shot");
+      eng_.screen().width = 320;
+      eng_.screen().height = 240;
+      renderer->Render(eng_);
+      rgb = ReadBackBuffer(320, 240);
+    }
+  }
+  const bool had_context = context != nullptr;
+  if (context) SDL_GL_DeleteContext(context);
+  if (window) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (!had_context) GTEST_SKIP() << "no OpenGL ES 3.0 context here";
+  ASSERT_TRUE(built) << error;
+  const shots::Image img{320, 240, rgb};
+  EXPECT_TRUE(shots::LooksLikeSky(shots::DominantColor(img, {0, 0, 1, 0.2f})));
+  const shots::Rgb box = shots::DominantColor(img, {0.45f, 0.4f, 0.1f, 0.1f});
+  EXPECT_GT(box.r, 150.f);
+  EXPECT_LT(box.g, 90.f);
+  const shots::Rgb button = shots::DominantColor(img, {0.72f, 0.82f, 0.05f, 0.05f});
+  EXPECT_GT(button.b, 180.f) << "the interface draws too";
 }
 
 TEST_F(WindowRenderTest, MissingFontFallsBackWithAWarning) {

@@ -1,0 +1,13 @@
+#pragma once
+// Marks the window draws over the game: the aim point while the pointer is captured in play, and
+// the pointer a gamepad steers through the menus (the system's cursor only follows the mouse).
+#include <imgui.h>
+
+#include "engine/math.h"
+
+namespace app {
+
+void DrawAimPoint(ImDrawList& list, float screen_width, float screen_height);
+void DrawPadPointer(ImDrawList& list, engine::Vec2 position, float screen_height);
+
+}  // namespace app
