@@ -1,6 +1,7 @@
 #include "platform/sdl_audio/sdl_mixer_output.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio.h"
+#include "engine/engine.h"
 #include "platform/sdl_audio/clip_names.h"
 
 namespace platform {
@@ -47,9 +50,31 @@ TEST_F(SdlMixerOutputTest, PauseHoldsNewAndPlayingSounds) {
   ASSERT_GE(started, 0);
   EXPECT_TRUE(out_->IsPlaying(playing));
   EXPECT_TRUE(out_->IsPlaying(started)) << "a paused sound is held, not dropped";
+  EXPECT_EQ(Mix_Paused(-1), 2) << "both are held in the mixer";
   out_->SetPaused(false);
+  EXPECT_EQ(Mix_Paused(-1), 0);
   out_->Stop(playing);
   out_->Stop(started);
+}
+
+TEST_F(SdlMixerOutputTest, TheGamesVolumeAndPauseReachTheMixer) {
+  // The settings' mute and a frozen mission go through the engine's listener, not to the mixer
+  // directly: that path must arrive.
+  engine::Engine eng;
+  platform::SdlMixerOutput* mixer = out_.get();
+  eng.SetAudioOutput(std::shared_ptr<AudioOutput>(std::move(out_)));
+  eng.audio().SetVolume(0.25f);
+  EXPECT_EQ(Mix_MasterVolume(-1), 32);
+  const auto voice = mixer->Play(clips::kMusicLoop, 1, true);
+  ASSERT_GE(voice, 0);
+  eng.audio().SetPaused(true);
+  EXPECT_EQ(Mix_Paused(-1), 1);
+  eng.audio().SetPaused(false);
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  eng.audio().SetVolume(1);
+  EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME);
+  mixer->Stop(voice);
+  eng.SetAudioOutput(nullptr);
 }
 
 TEST_F(SdlMixerOutputTest, UnknownClipsAreReportedOnceAndGiveNoVoice) {
