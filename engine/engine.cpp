@@ -135,6 +135,8 @@ void Engine::SwitchToScene(int index) {
   }
   active_ = std::make_unique<Scene>(*this, scene_table_[index].name, index);
   active_->loaded_at_frame_ = time_.frameCount;
+  // Sky, sun and fog belong to a scene: each starts from the defaults and sets its own.
+  environment_ = Environment{};
   in_scene_build_ = true;
   if (scene_table_[index].builder) scene_table_[index].builder(*active_);
   in_scene_build_ = false;

@@ -69,6 +69,16 @@ TEST_F(ScenesTest, BackgroundLoadReportsProgressUpToNineTenthsThenSwitches) {
   EXPECT_FLOAT_EQ(op->progress(), 1.f);
 }
 
+TEST_F(ScenesTest, EachSceneStartsFromTheDefaultSkyAndFog) {
+  eng.StartScene("A");
+  eng.environment().hourOfDay = 19;
+  eng.environment().fogDensity = 0.1f;
+  eng.LoadScene("B");
+  eng.Step(1.f / 60);
+  EXPECT_FLOAT_EQ(eng.environment().hourOfDay, engine::Environment{}.hourOfDay);
+  EXPECT_FLOAT_EQ(eng.environment().fogDensity, engine::Environment{}.fogDensity);
+}
+
 TEST_F(ScenesTest, KeptObjectsSurviveLoadsAndAreStillFound) {
   eng.StartScene("A");
   eng.KeepAcrossLoads(*eng.Find("InA"));
