@@ -141,17 +141,20 @@ Game_Dialogues BuildGameplayHud(Scene& scene, GameController& controller,
              ui::SetActiveAction(exit, false), kOverPanelOrder + 2);
   hud.AddComponentWith<GameExitOnBack>([&](GameExitOnBack& b) { b.GameExit = &exit; });
 
-  // Result dialogs.
+  // Result dialogs. Both win dialogs offer a replay and the way back, and pay the win bonus.
+  auto AddWinButtons = [&](GameObject& dialog) {
+    ui::Button(scene, &dialog, "RetryLevel", Row(1), "Play again", ui::colors::kSlate,
+               ui::Bind(controller, &C::RetryLevel), kPanelOrder + 2);
+    ui::Button(scene, &dialog, "MainMenu", Row(2), "Main menu", ui::colors::kSlate,
+               ui::Bind(controller, &C::MainMenu), kPanelOrder + 2);
+    AddWinBonus(dialog);
+  };
   GameObject& complete =
       Dialog(scene, &hud, "LevelComplete", "Level complete", ui::colors::kGold, kPanelOrder);
   d.LevelComplete = &complete;
   ui::Button(scene, &complete, "NextLevel", Row(0), "Next level", ui::colors::kGreen,
              ui::Bind(controller, &C::NextLevel), kPanelOrder + 2);
-  ui::Button(scene, &complete, "RetryLevel", Row(1), "Play again", ui::colors::kSlate,
-             ui::Bind(controller, &C::RetryLevel), kPanelOrder + 2);
-  ui::Button(scene, &complete, "MainMenu", Row(2), "Main menu", ui::colors::kSlate,
-             ui::Bind(controller, &C::MainMenu), kPanelOrder + 2);
-  AddWinBonus(complete);
+  AddWinButtons(complete);
 
   GameObject& final_complete =
       Dialog(scene, &hud, "FinalComplete", "The wilds are yours", ui::colors::kGold, kPanelOrder);
@@ -159,11 +162,7 @@ Game_Dialogues BuildGameplayHud(Scene& scene, GameController& controller,
   ui::Text(scene, &final_complete, "FinalCompleteText", {0.32f, 0.32f, 0.36f, 0.06f},
            "Every level is complete.", 0.03f, ui::colors::kText, engine::TextAlign::Center,
            kPanelOrder + 2);
-  ui::Button(scene, &final_complete, "RetryLevel", Row(1), "Play again", ui::colors::kSlate,
-             ui::Bind(controller, &C::RetryLevel), kPanelOrder + 2);
-  ui::Button(scene, &final_complete, "MainMenu", Row(2), "Main menu", ui::colors::kSlate,
-             ui::Bind(controller, &C::MainMenu), kPanelOrder + 2);
-  AddWinBonus(final_complete);
+  AddWinButtons(final_complete);
 
   GameObject& failed =
       Dialog(scene, &hud, "LevelFailed", "Level failed", ui::colors::kRed, kPanelOrder);

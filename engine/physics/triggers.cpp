@@ -43,27 +43,28 @@ std::vector<Ref<Component>> Receivers(const GameObject& object) {
   return out;
 }
 
-void NotifyEnter(const Ref<Collider>& receiver_side, const Ref<Collider>& other) {
+// Calls `notify(component, other)` on every enabled component of the receiver's object, for as
+// long as both colliders live: a notice may destroy either side.
+template <class Notify>
+void NotifyEach(const Ref<Collider>& receiver_side, const Ref<Collider>& other, Notify notify) {
   Collider* self = receiver_side.get();
   if (!self || !other) return;
   for (const Ref<Component>& r : Receivers(self->gameObject())) {
     Component* c = r.get();
     Collider* o = other.get();
     if (!o) return;
-    if (c && c->IsActiveAndEnabled()) c->OnTriggerEnter(*o);
+    if (c && c->IsActiveAndEnabled()) notify(*c, *o);
   }
 }
 
+void NotifyEnter(const Ref<Collider>& receiver_side, const Ref<Collider>& other) {
+  NotifyEach(receiver_side, other, [](Component& c, Collider& o) { c.OnTriggerEnter(o); });
+}
+
 void NotifyExit(const Ref<Collider>& receiver_side, const Ref<Collider>& other) {
-  Collider* self = receiver_side.get();
-  if (!self || !other) return;
-  for (const Ref<Component>& r : Receivers(self->gameObject())) {
-    Component* c = r.get();
-    Collider* o = other.get();
-    if (!o) return;
-    if (c && c->IsActiveAndEnabled())
-      if (auto* listener = dynamic_cast<TriggerExitListener*>(c)) listener->OnTriggerExit(*o);
-  }
+  NotifyEach(receiver_side, other, [](Component& c, Collider& o) {
+    if (auto* listener = dynamic_cast<TriggerExitListener*>(&c)) listener->OnTriggerExit(o);
+  });
 }
 
 }  // namespace

@@ -31,10 +31,6 @@ class LevelSelectionTest : public GameFixture {
     for (const auto& b : sel.LevelButtons) out.push_back(b->interactable);
     return out;
   }
-  bool Active(const std::string& name) {
-    engine::GameObject* o = Obj(name);
-    return o && o->activeInHierarchy();
-  }
 };
 
 TEST_F(LevelSelectionTest, ButtonsFollowProgressOrPlayableLevels) {

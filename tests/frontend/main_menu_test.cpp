@@ -26,10 +26,6 @@ class MainMenuTest : public GameFixture {
     StartIn("MainMenu");
     Frame();
   }
-  bool Active(const std::string& name) {
-    engine::GameObject* o = Obj(name);
-    return o && o->activeInHierarchy();
-  }
   bool SdkCalled(const std::string& line) {
     for (const auto& l : adsdk::MediationSdk::Instance().callLog())
       if (l.rfind(line, 0) == 0) return true;

@@ -23,10 +23,6 @@ class PlayerSelectionTest : public GameFixture {
     eng->LoadScene("PlayerSelection");
     Frame(2);
   }
-  bool Active(const std::string& name) {
-    engine::GameObject* o = Obj(name);
-    return o && o->activeInHierarchy();
-  }
   PlayerSelection& Selection() { return *eng->FindObjectOfType<PlayerSelection>(); }
   float Fill(const std::string& name) {
     return Obj(name)->GetComponent<engine::UiImage>()->fillAmount;

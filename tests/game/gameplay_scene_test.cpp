@@ -32,10 +32,6 @@ class GameplaySceneTest : public testing_support::GameFixture {
   GameController& Controller() {
     return *eng->FindWithTag("GameController")->GetComponent<GameController>();
   }
-  bool Active(const std::string& name) const {
-    engine::GameObject* o = Obj(name);
-    return o && o->activeInHierarchy();
-  }
   // Lets the mission bot play until the result is up; false after `max_seconds` of game time.
   std::optional<bool> Autoplay(float max_seconds) {
     game::MissionBot bot;

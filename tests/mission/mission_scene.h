@@ -83,10 +83,6 @@ class MissionTest : public testing_support::GameFixture {
   GameController& Controller() {
     return *eng->FindWithTag("GameController")->GetComponent<GameController>();
   }
-  bool Active(const std::string& name) const {
-    engine::GameObject* o = Obj(name);
-    return o && o->activeInHierarchy();
-  }
   bool Gone(const std::string& name) const { return Obj(name) == nullptr; }
   engine::CanvasGroup& Controls(int i) const {
     return *Obj("C" + std::to_string(i))->GetComponent<engine::CanvasGroup>();

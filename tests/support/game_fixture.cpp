@@ -77,6 +77,11 @@ engine::GameObject* GameFixture::Obj(const std::string& name) const {
   return eng->FindIncludingInactive(name);
 }
 
+bool GameFixture::Active(const std::string& name) const {
+  engine::GameObject* o = Obj(name);
+  return o && o->activeInHierarchy();
+}
+
 bool GameFixture::Click(const std::string& name) {
   engine::GameObject* o = eng->Find(name);
   if (!o) return false;

@@ -36,6 +36,7 @@ class GameFixture : public ::testing::Test {
   // Taps a button by its object name through its bound operation; false if it cannot be tapped.
   bool Click(const std::string& name);
   engine::GameObject* Obj(const std::string& name) const;  // active or not
+  bool Active(const std::string& name) const;              // exists and active in the hierarchy
   std::string TextOf(const std::string& name) const;       // a UiText's text ("" if none)
   int Setting(const std::string& key, int def = 0);
   void SetSetting(const std::string& key, int value);
