@@ -7,9 +7,10 @@
 #include <memory>
 #include <sstream>
 
-#include "app/frame_host.h"
-#include "app/headless_host.h"
+#include "app/host/frame_host.h"
+#include "app/host/headless_host.h"
 #include "app/script.h"
+#include "app/window/window_host.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -20,9 +21,6 @@
 #include "platform/sqlite_settings_store.h"
 #include "platform/system_url_opener.h"
 #include "session/game_manager.h"
-#ifdef EMBERWILD_HAS_WINDOW
-#include "app/window/window_host.h"
-#endif
 
 namespace app {
 
@@ -110,7 +108,6 @@ int RunGame(const Options& o) {
   if (o.headless) {
     host = std::make_unique<HeadlessHost>(o.frame_time);
   } else {
-#ifdef EMBERWILD_HAS_WINDOW
     WindowOptions wo;
     wo.width = o.width;
     wo.height = o.height;
@@ -127,10 +124,6 @@ int RunGame(const Options& o) {
           eng.input().QueueKeyTap("Escape");
       };
     }
-#else
-    std::fprintf(stderr, "emberwild: this build has no window; run with --headless\n");
-    return 2;
-#endif
   }
   if (o.screenshot_at && !host->windowed()) {
     std::fprintf(stderr, "emberwild: --screenshot-at needs a window (drop --headless)\n");

@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/frame_host.h"
+#include "app/host/frame_host.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"

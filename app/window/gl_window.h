@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/frame_host.h"
+#include "app/host/frame_host.h"
 #include "engine/gl/shader_sources.h"
 
 namespace app {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/frame_host.h"
+#include "app/host/frame_host.h"
 #include "app/window/look_settings.h"
 #include "app/window/sdl_input.h"
 

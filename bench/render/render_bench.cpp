@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/frame_host.h"
+#include "app/host/frame_host.h"
 #include "app/window/window_host.h"
 #include "engine/engine.h"
 #include "game/scene_registry.h"

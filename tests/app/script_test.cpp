@@ -1,7 +1,7 @@
 // Automation scripts: parsing refuses what it cannot run, and the runner drives the real game.
 #include <gtest/gtest.h>
 
-#include "app/headless_host.h"
+#include "app/host/headless_host.h"
 #include "app/script.h"
 #include "engine/input.h"
 #include "engine/log.h"

@@ -8,7 +8,7 @@
 #include "engine/ui.h"
 #include "frontend/main_menu.h"
 #include "game/content_path.h"
-#include "game/frontend_content.h"
+#include "game/frontend/content.h"
 #include "kits/adsdk/mediation_sdk.h"
 #include "platform/recording_url_opener.h"
 #include "session/game_manager.h"

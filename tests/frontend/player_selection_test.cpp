@@ -4,7 +4,7 @@
 
 #include "engine/ui.h"
 #include "frontend/player_selection.h"
-#include "game/frontend_characters.h"
+#include "game/frontend/characters.h"
 #include "platform/settings_store.h"
 #include "session/game_manager.h"
 #include "tests/support/game_fixture.h"

@@ -6,7 +6,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "game/autoplay/front_end_bot.h"
-#include "game/frontend_characters.h"
+#include "game/frontend/characters.h"
 #include "session/game_manager.h"
 #include "session/save_data.h"
 #include "session/save_load.h"

@@ -9,8 +9,8 @@
 
 #include "engine/log.h"
 #include "game/content_path.h"
-#include "game/gameplay_content.h"
-#include "game/level_content.h"
+#include "game/gameplay/content.h"
+#include "game/gameplay/level_content.h"
 #include "session/game_manager.h"
 #include "tests/support/game_fixture.h"
 

@@ -9,7 +9,7 @@
 #include "engine/render.h"
 #include "engine/ui.h"
 #include "game/autoplay/mission_bot.h"
-#include "game/level_content.h"
+#include "game/gameplay/level_content.h"
 #include "mission/game_controller.h"
 #include "mission/game_manager_script.h"
 #include "session/game_manager.h"

@@ -8,7 +8,7 @@
 #include "platform/recording_url_opener.h"
 #include "platform/system_url_opener.h"
 #include "platform/url_check.h"
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform {
 namespace {

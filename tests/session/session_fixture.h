@@ -13,7 +13,7 @@
 #include "platform/sqlite_settings_store.h"
 #include "session/game_manager.h"
 #include "session/save_data.h"
-#include "tests/platform/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 class SessionTest : public testing::Test {
  protected:

@@ -1,10 +1,10 @@
-#include "game/frontend_stage.h"
+#include "frontend/character_stage.h"
 
 #include "engine/engine.h"
 #include "engine/transform.h"
 #include "frontend/player_selection.h"
 
-namespace game {
+namespace frontend {
 
 void Turntable::OnUpdate() {
   transform().Rotate(0, degreesPerSecond * engine().time().deltaTime);
@@ -18,4 +18,4 @@ void CharacterCaption::OnUpdate() {
   if (infoText) infoText->text = shown.Info;
 }
 
-}  // namespace game
+}  // namespace frontend

@@ -1,4 +1,4 @@
-#include "game/frontend_content.h"
+#include "game/frontend/content.h"
 
 #include "game/content_reader.h"
 #include "game/scene_names.h"

@@ -12,7 +12,7 @@
 //     GameTutorial                         when the level has messages: the tutorial with
 //       MsgPanel, Instruction[k]           its panel and messages, each with its
 //         ShowInstruction(k + 1)           acknowledge button
-#include "game/level_content.h"
+#include "game/gameplay/level_content.h"
 #include "mission/level_records.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "game/gameplay_kill_counter.h"
+#include "game/gameplay/kill_counter.h"
 
 #include <string>
 

@@ -5,11 +5,11 @@
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "frontend/level_lock_mark.h"
 #include "frontend/level_selection.h"
-#include "game/frontend_content.h"
-#include "game/frontend_level_lock.h"
-#include "game/frontend_scene_common.h"
-#include "game/frontend_widgets.h"
+#include "game/frontend/content.h"
+#include "game/frontend/scene_common.h"
+#include "game/frontend/widgets.h"
 #include "game/scene_builders.h"
 
 namespace game {
@@ -70,8 +70,8 @@ void BuildLevelSelectionScene(engine::Scene& scene) {
              {x, y + cell_h * 0.7f, cell_w, cell_h * 0.2f}, c.Levels[i],
              std::min(0.035f, cell_h * 0.14f), colors::kText);
     sel.LevelButtons.push_back(engine::Ref<engine::UiButton>(button));
-    button.gameObject().AddComponentWith<LevelLockMark>(
-        [&](LevelLockMark& m) { m.button = engine::Ref<engine::UiButton>(button); });
+    button.gameObject().AddComponentWith<frontend::LevelLockMark>(
+        [&](frontend::LevelLockMark& m) { m.button = engine::Ref<engine::UiButton>(button); });
   }
 
   auto& loading = ui::Panel(scene, &canvas, "LoadingScreen", {0, 0, 1, 1}, colors::kBackdrop,

@@ -1,13 +1,13 @@
-#include "game/gameplay_hud.h"
+#include "game/gameplay/hud.h"
 
 #include "ads/ad_scene_objects.h"
 #include "engine/engine.h"
-#include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
-#include "game/frontend_widgets.h"
-#include "game/gameplay_content.h"
+#include "game/frontend/widgets.h"
+#include "game/gameplay/content.h"
 #include "mission/game_controller.h"
+#include "mission/game_exit_on_back.h"
 
 namespace game {
 
@@ -24,16 +24,6 @@ constexpr int kHudOrder = 10;
 constexpr int kPanelOrder = ui::kDialogOrder;
 constexpr int kOverPanelOrder = ui::kDialogOrder + 20;
 constexpr int kLoadingOrder = ui::kLoadingOrder;
-
-// The Android back key (Escape on a desktop keyboard is the kit's pause) opens the exit panel.
-class GameExitOnBack : public engine::Component {
- public:
-  engine::Ref<GameObject> GameExit;
-  void OnUpdate() override {
-    if (engine().input().GetKeyDown("AC Back"))
-      if (GameObject* exit = GameExit.get()) exit->SetActive(!exit->activeSelf());
-  }
-};
 
 // `over_panel`: it opens above another dialog, whose buttons must not show through its frame.
 GameObject& Dialog(Scene& scene, GameObject* parent, const std::string& name,
@@ -139,7 +129,8 @@ Game_Dialogues BuildGameplayHud(Scene& scene, GameController& controller,
              ui::Bind(controller, &C::MainMenu), kOverPanelOrder + 2);
   ui::Button(scene, &exit, "HideExit", Row(1), "Stay", ui::colors::kSlate,
              ui::SetActiveAction(exit, false), kOverPanelOrder + 2);
-  hud.AddComponentWith<GameExitOnBack>([&](GameExitOnBack& b) { b.GameExit = &exit; });
+  hud.AddComponentWith<mission::GameExitOnBack>(
+      [&](mission::GameExitOnBack& b) { b.GameExit = &exit; });
 
   // Result dialogs. Both win dialogs offer a replay and the way back, and pay the win bonus.
   auto AddWinButtons = [&](GameObject& dialog) {

@@ -1,10 +1,10 @@
-#include "game/gameplay_characters.h"
+#include "game/gameplay/characters.h"
 
 #include <string>
 
 #include "engine/scene.h"
 #include "engine/ui.h"
-#include "game/frontend_widgets.h"
+#include "game/frontend/widgets.h"
 #include "kits/fps/prefabs.h"
 
 namespace game {

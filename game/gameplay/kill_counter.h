@@ -4,8 +4,8 @@
 // death to it; its panel shows only in levels that have creatures.
 #include <vector>
 
-#include "game/gameplay_hud.h"
-#include "game/level_content.h"
+#include "game/gameplay/hud.h"
+#include "game/gameplay/level_content.h"
 
 namespace engine {
 class Scene;

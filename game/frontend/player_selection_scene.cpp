@@ -5,12 +5,12 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "frontend/character_stage.h"
 #include "frontend/player_selection.h"
-#include "game/frontend_characters.h"
-#include "game/frontend_content.h"
-#include "game/frontend_scene_common.h"
-#include "game/frontend_stage.h"
-#include "game/frontend_widgets.h"
+#include "game/frontend/characters.h"
+#include "game/frontend/content.h"
+#include "game/frontend/scene_common.h"
+#include "game/frontend/widgets.h"
 #include "game/scene_builders.h"
 
 namespace game {
@@ -76,7 +76,7 @@ engine::GameObject& AddModel(engine::Scene& scene, int index, const CharacterCon
         c.AccentColor);
   Shape(scene, &model, "Pack", MeshRenderer::Shape::Box, {0, 1.15f, 0.38f}, {0.5f, 0.6f, 0.25f},
         c.AccentColor);
-  model.AddComponent<Turntable>();
+  model.AddComponent<frontend::Turntable>();
   return model;
 }
 
@@ -130,7 +130,7 @@ void BuildPlayerSelectionScene(engine::Scene& scene) {
         ui::Image(scene, &canvas, b.field, {0.165f, y + 0.01f, 0.14f, 0.035f}, "", colors::kEmber));
     y += 0.075f;
   }
-  controller.AddComponentWith<CharacterCaption>([&](CharacterCaption& cap) {
+  controller.AddComponentWith<frontend::CharacterCaption>([&](frontend::CharacterCaption& cap) {
     cap.selection = engine::Ref<PlayerSelection>(sel);
     cap.nameText = engine::Ref<engine::UiText>(name);
     cap.infoText = engine::Ref<engine::UiText>(info);

@@ -1,4 +1,4 @@
-#include "game/level_content.h"
+#include "game/gameplay/level_content.h"
 
 #include <set>
 

@@ -1,9 +1,9 @@
-#include "game/frontend_level_lock.h"
+#include "frontend/level_lock_mark.h"
 
-namespace game {
+namespace frontend {
 
 void LevelLockMark::OnUpdate() {
   if (engine::UiButton* b = button.get()) b->sprite = b->interactable ? "" : lockedSprite;
 }
 
-}  // namespace game
+}  // namespace frontend

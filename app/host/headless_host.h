@@ -1,7 +1,7 @@
 #pragma once
 // Frames without a window: a fixed frame time, as fast as the machine allows. Sounds play into
 // nothing but last as long as the window's would, so "is it still playing" agrees.
-#include "app/frame_host.h"
+#include "app/host/frame_host.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "platform/null_audio_output.h"

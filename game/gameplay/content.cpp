@@ -1,4 +1,4 @@
-#include "game/gameplay_content.h"
+#include "game/gameplay/content.h"
 
 #include "game/content_reader.h"
 #include "game/scene_names.h"

@@ -1,4 +1,4 @@
-#include "game/frontend_scene_common.h"
+#include "game/frontend/scene_common.h"
 
 #include <cmath>
 
@@ -11,8 +11,8 @@
 #include "frontend/music.h"
 #include "frontend/soudddss.h"
 #include "game/content_path.h"
-#include "game/frontend_content.h"
-#include "game/frontend_widgets.h"
+#include "game/frontend/content.h"
+#include "game/frontend/widgets.h"
 
 namespace game {
 

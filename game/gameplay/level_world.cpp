@@ -1,4 +1,4 @@
-#include "game/level_world.h"
+#include "game/gameplay/level_world.h"
 
 #include <map>
 #include <string>

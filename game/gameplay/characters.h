@@ -7,7 +7,7 @@
 //   Players[i].PlayerControls   canvas group of the character's controls (its name badge)
 #include <vector>
 
-#include "game/frontend_characters.h"
+#include "game/frontend/characters.h"
 #include "mission/level_records.h"
 
 namespace engine {

@@ -7,9 +7,9 @@
 #include "engine/ui.h"
 #include "frontend/main_menu.h"
 #include "frontend/orientation_checker.h"
-#include "game/frontend_content.h"
-#include "game/frontend_scene_common.h"
-#include "game/frontend_widgets.h"
+#include "game/frontend/content.h"
+#include "game/frontend/scene_common.h"
+#include "game/frontend/widgets.h"
 #include "game/scene_builders.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 
 class PlayerSelection;
 
-namespace game {
+namespace frontend {
 
 class Turntable : public engine::Component {
  public:
@@ -23,4 +23,4 @@ class CharacterCaption : public engine::Component {
   void OnUpdate() override;
 };
 
-}  // namespace game
+}  // namespace frontend

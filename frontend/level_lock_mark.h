@@ -8,7 +8,7 @@
 #include "engine/ref.h"
 #include "engine/ui.h"
 
-namespace game {
+namespace frontend {
 
 class LevelLockMark : public engine::Component {
  public:
@@ -17,4 +17,4 @@ class LevelLockMark : public engine::Component {
   void OnUpdate() override;
 };
 
-}  // namespace game
+}  // namespace frontend

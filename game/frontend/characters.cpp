@@ -1,4 +1,4 @@
-#include "game/frontend_characters.h"
+#include "game/frontend/characters.h"
 
 #include "game/content_reader.h"
 

@@ -1,4 +1,4 @@
-#include "game/frontend_widgets.h"
+#include "game/frontend/widgets.h"
 
 namespace game::frontend_ui {
 
