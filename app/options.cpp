@@ -1,7 +1,10 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace app {
 
@@ -12,12 +15,18 @@ bool ToLong(const std::string& s, long long* out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+// A finite number only: "nan" and "inf" parse, but a run bounded by them never ends.
 bool ToDouble(const std::string& s, double* out) {
   if (s.empty()) return false;
   char* end = nullptr;
   *out = std::strtod(s.c_str(), &end);
-  return end == s.c_str() + s.size();
+  return end == s.c_str() + s.size() && std::isfinite(*out);
 }
+
+// Longer than anyone plays in one sitting, short enough that frame counts stay exact.
+constexpr double kMaxRunSeconds = 30.0 * 24 * 3600;
+// Below this a frame advances game time by nothing a float can hold beside a running clock.
+constexpr double kMinFrameSeconds = 1e-4;
 
 }  // namespace
 
@@ -100,12 +109,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.frames = n;
     } else if (a == "--seconds") {
       if (!value(&v)) return std::nullopt;
-      if (!ToDouble(v, &d) || d < 0) return *error = "--seconds needs a number >= 0", std::nullopt;
+      if (!ToDouble(v, &d) || d < 0 || d > kMaxRunSeconds)
+        return *error = "--seconds needs a number from 0 to 2592000", std::nullopt;
       o.seconds = d;
     } else if (a == "--frame-time") {
       if (!value(&v)) return std::nullopt;
-      if (!ToDouble(v, &d) || d <= 0 || d > 1)
-        return *error = "--frame-time needs a number in (0, 1]", std::nullopt;
+      if (!ToDouble(v, &d) || d < kMinFrameSeconds || d > 1)
+        return *error = "--frame-time needs a number from 0.0001 to 1", std::nullopt;
       o.frame_time = static_cast<float>(d);
     } else if (a == "--seed") {
       if (!value(&v)) return std::nullopt;
@@ -121,8 +131,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!value(&o.scene)) return std::nullopt;
     } else if (a == "--data-dir") {
       if (!value(&o.data_dir)) return std::nullopt;
+      // An empty name would quietly fall back to the default folder and its progress.
+      if (o.data_dir.empty()) return *error = "--data-dir needs a folder name", std::nullopt;
     } else if (a == "--content") {
       if (!value(&o.content_dir)) return std::nullopt;
+      std::error_code ec;
+      if (o.content_dir.empty() || !std::filesystem::is_directory(o.content_dir, ec))
+        return *error = "--content needs an existing folder: " + o.content_dir, std::nullopt;
     } else if (a == "--log-file") {
       if (!value(&o.log_file)) return std::nullopt;
     } else if (a == "--script") {
@@ -138,7 +153,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       o.height = static_cast<int>(h);
     } else if (a == "--screenshot-at") {
       if (!value(&v)) return std::nullopt;
-      if (!ToDouble(v, &d) || d < 0)
+      if (!ToDouble(v, &d) || d < 0 || d > kMaxRunSeconds)
         return *error = "--screenshot-at needs SECONDS and a FILE.png", std::nullopt;
       if (!value(&o.screenshot_file)) return std::nullopt;
       o.screenshot_at = d;

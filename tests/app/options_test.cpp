@@ -61,7 +61,7 @@ TEST(OptionsTest, HelpListsEveryFlagAndScriptCommand) {
       {"--level", "1"},
       {"--character", "1"},
       {"--data-dir", "d"},
-      {"--content", "c"},
+      {"--content", "."},
       {"--log-file", "l"},
       {"--script", "s"},
       {"--autoplay"},
@@ -91,6 +91,18 @@ TEST(OptionsTest, RefusesBadFlagsWithAReason) {
       {{"--level", "0"}, "--level needs a whole number from 1"},
       {{"--resolution", "big"}, "--resolution needs WIDTHxHEIGHT"},
       {{"--seconds", "-1"}, "--seconds needs a number"},
+      // Numbers a run could never finish with, or that freeze its clock.
+      {{"--seconds", "nan"}, "--seconds needs a number"},
+      {{"--seconds", "inf"}, "--seconds needs a number"},
+      {{"--seconds", "1e300"}, "--seconds needs a number"},
+      {{"--frame-time", "nan"}, "--frame-time needs a number"},
+      {{"--frame-time", "1e-300"}, "--frame-time needs a number"},
+      {{"--frame-time", "0"}, "--frame-time needs a number"},
+      {{"--screenshot-at", "inf", "a.png"}, "--screenshot-at needs SECONDS"},
+      // Places that do not exist are refused rather than replaced by defaults.
+      {{"--data-dir", ""}, "--data-dir needs a folder name"},
+      {{"--content", "/nonexistent/emberwild-content"}, "--content needs an existing folder"},
+      {{"--content", ""}, "--content needs an existing folder"},
   };
   for (const auto& [args, reason] : cases) {
     std::string error;
