@@ -67,7 +67,7 @@ class SdkTest : public ::testing::Test {
 
   engine::Engine eng;
   std::vector<std::string> events;
-  std::vector<adsdk::Subscription> subs;
+  std::vector<engine::Subscription> subs;
 
  private:
   void Record() {
