@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "platform/settings_store.h"
+#include "platform/settings_keys.h"
 
 engine::Ref<Music> Music::Instance;
 
@@ -19,6 +19,5 @@ void Music::OnCreate() {
 }
 
 void Music::ToggleSounds() {
-  platform::SettingsStore& store = engine().settings();
-  store.SetInt(kMutedKey, store.GetInt(kMutedKey, 0) == 0 ? 1 : 0);
+  platform::settings::kMuted.Toggle(engine().settings());
 }

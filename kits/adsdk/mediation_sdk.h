@@ -29,10 +29,6 @@ namespace adsdk {
 
 class MediationSdk {
  public:
-  // The SDK's own keys in the settings store.
-  static constexpr const char* kConsentKey = "adsdk.consent";
-  static constexpr const char* kGdprForcedKey = "adsdk.gdpr_forced";
-
   static MediationSdk& Instance();
   static void ResetForTests();
 
