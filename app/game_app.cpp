@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -15,9 +16,9 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "game/autoplay/autoplay.h"
-#include "game/content_path.h"
 #include "game/scene_registry.h"
 #include "platform/local_data_folder.h"
+#include "platform/sdl_asset_source.h"
 #include "platform/sqlite_settings_store.h"
 #include "platform/system_url_opener.h"
 #include "session/game_manager.h"
@@ -52,7 +53,6 @@ int RunGame(const Options& o) {
     return 2;
   }
   engine::log::SetEcho(o.verbose);
-  if (!o.content_dir.empty()) game::SetContentDir(o.content_dir);
 
   std::unique_ptr<ScriptRunner> script;
   if (!o.script.empty()) {
@@ -73,6 +73,19 @@ int RunGame(const Options& o) {
   engine::EngineConfig config;
   config.seed = o.seed;
   engine::Engine eng(config);
+  auto assets = std::make_shared<platform::SdlAssetSource>(
+      platform::SdlAssetSource::ForProcess(o.content_dir));
+  if (std::error_code ec; !std::filesystem::is_directory(assets->folders().content, ec)) {
+    if (!o.content_dir.empty()) {
+      std::fprintf(stderr, "emberwild: the content folder %s does not exist\n",
+                   o.content_dir.c_str());
+      return 2;
+    }
+    // Every scene still loads, from its defaults; say once why it looks bare.
+    std::fprintf(stderr, "emberwild: no content folder at %s (give one with --content DIR)\n",
+                 assets->folders().content.c_str());
+  }
+  eng.SetAssets(assets);
 
   const std::string data_dir = o.data_dir.empty() ? DefaultDataDir() : o.data_dir;
   auto folder = std::make_shared<platform::LocalDataFolder>(data_dir);

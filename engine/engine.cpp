@@ -14,6 +14,7 @@
 #include "engine/ui.h"
 #include "platform/data_folder.h"
 #include "platform/memory_settings_store.h"
+#include "platform/sdl_asset_source.h"
 #include "platform/settings_store.h"
 #include "platform/url_opener.h"
 
@@ -485,6 +486,16 @@ void Engine::Step(float unscaled_delta_seconds) {
 }
 
 // --- Services -----------------------------------------------------------------------------
+
+platform::AssetSource& Engine::assets() {
+  if (!assets_)
+    assets_ = std::make_shared<platform::SdlAssetSource>(platform::SdlAssetSource::ForProcess());
+  return *assets_;
+}
+
+void Engine::SetAssets(std::shared_ptr<platform::AssetSource> assets) {
+  assets_ = std::move(assets);
+}
 
 platform::SettingsStore& Engine::settings() {
   // Nothing configured (tests, tools): settings that last as long as this engine.

@@ -7,9 +7,9 @@
 #include "ads/ad_config.h"
 #include "ads/ad_scene_objects.h"
 #include "engine/audio.h"
+#include "engine/engine.h"
 #include "engine/scene.h"
 #include "frontend/music.h"
-#include "game/content_path.h"
 #include "game/frontend/characters.h"
 #include "game/gameplay/characters.h"
 #include "game/gameplay/content.h"
@@ -58,7 +58,7 @@ SFX_Objects BuildSounds(engine::Scene& scene, const GameplayContent& content) {
 
 void BuildGamePlayScene(engine::Scene& scene) {
   const GameplayContent content = LoadGameplayContent();
-  AddAdController(scene, LoadAdConfig(ContentDir()));
+  AddAdController(scene, LoadAdConfig(engine::Engine::Get().assets()));
 
   engine::GameObject& root = scene.CreateObject("GameController");
   root.tag = std::string(GameManager::ControllerTag);
