@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "platform/clips.h"
 #include "platform/sdl_asset_source.h"
 
 namespace game {
@@ -74,6 +75,16 @@ void ContentObject::Read(const std::string& member, bool& out) {
     else
       Fail(member, "must be true or false");
   }
+}
+
+void ContentObject::ReadClip(const std::string& member, std::string& out) {
+  const nlohmann::json* j = Member(member);
+  if (!j) return;
+  if (!j->is_string()) return Fail(member, "must be text");
+  const std::string clip = j->get<std::string>();
+  if (!clip.empty() && !platform::clips::Find(clip))
+    return Fail(member, "'" + clip + "' is not a sound the game knows");
+  out = clip;
 }
 
 void ContentObject::Read(const std::string& member, int& out) {

@@ -48,6 +48,7 @@ void MainMenus::OnStart() {
 
   aSource = &gameObject().AddComponentWith<engine::AudioSource>([](engine::AudioSource& a) {
     a.spatialBlend = 0;
+    a.bus = platform::AudioBus::Interface;
     a.volume = 1;
     a.playOnEnable = false;
   });

@@ -48,6 +48,7 @@ void AddMusic(engine::Scene& scene) {
   object.AddComponent<Music>();  // first: a copy removes itself before its source plays
   auto& source = object.AddComponent<engine::AudioSource>();
   source.clip = c.Clip;
+  source.bus = platform::AudioBus::Music;
   source.volume = c.Volume;
   source.loop = true;
   source.playOnEnable = true;

@@ -35,6 +35,7 @@ SFX_Objects BuildSounds(engine::Scene& scene, const GameplayContent& content) {
   const std::string clip = Music::Instance ? std::string() : content.Music;
   music.AddComponentWith<engine::AudioSource>([&](engine::AudioSource& a) {
     a.clip = clip;
+    a.bus = platform::AudioBus::Music;
     a.loop = true;
     a.playOnEnable = !clip.empty();
     a.volume = 0.6f;
@@ -44,6 +45,7 @@ SFX_Objects BuildSounds(engine::Scene& scene, const GameplayContent& content) {
   engine::GameObject& countdown = scene.CreateObject("CountDown", &root);
   countdown.AddComponentWith<engine::AudioSource>([&](engine::AudioSource& a) {
     a.clip = content.CountDown;
+    a.bus = platform::AudioBus::Interface;
     a.loop = true;
     a.playOnEnable = !content.CountDown.empty();
   });

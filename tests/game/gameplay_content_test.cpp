@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "game/frontend/content.h"
 #include "game/gameplay/content.h"
 #include "game/gameplay/level_content.h"
 #include "platform/sdl_asset_source.h"
@@ -182,6 +183,25 @@ TEST_F(SpoiltContentTest, AFaultyMissionSettingsFileFallsBackToTheDefaults) {
     EXPECT_EQ(c.GameWinDelay, 0);
     EXPECT_EQ(c.Music, "music_loop");
   }
+}
+
+TEST_F(SpoiltContentTest, TheMenuMusicMustBeASoundTheGameKnows) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"Clip": "kazoo"})", "Clip: 'kazoo' is not a sound the game knows"},
+      {R"({"Clip": 3})", "Clip: must be text"},
+  };
+  for (const auto& [text, error] : cases) {
+    SCOPED_TRACE(text);
+    Write("frontend/music.json", text);
+    engine::LogCapture log;
+    const game::MusicContent c = game::ReadMusicContent();
+    const auto errors = Errors(log);
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors[0], "[error] Content frontend/music.json: " + error);
+    EXPECT_EQ(c.Clip, "music_loop");
+  }
+  Write("frontend/music.json", R"({"Clip": ""})");  // no music at all is a choice
+  EXPECT_EQ(game::ReadMusicContent().Clip, "");
 }
 
 class SpoiltGameplaySceneTest : public testing_support::GameFixture {
