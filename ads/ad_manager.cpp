@@ -3,10 +3,15 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/process_state.h"
 #include "kits/adsdk/mediation_sdk.h"
 #include "platform/settings_keys.h"
 
 engine::Ref<AdManager> AdManager::_Instance;
+
+namespace {
+const engine::ProcessReset kForgetController("AdManager", [] { AdManager::_Instance.reset(); });
+}  // namespace
 
 namespace {
 

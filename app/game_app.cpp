@@ -15,6 +15,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/process_state.h"
 #include "game/autoplay/autoplay.h"
 #include "game/scene_registry.h"
 #include "platform/local_data_folder.h"
@@ -48,6 +49,8 @@ std::optional<std::string> ReadFile(const std::string& path) {
 }  // namespace
 
 int RunGame(const Options& o) {
+  // A run starts as a new process does, whatever ran in this one before.
+  engine::ResetProcessState();
   if (!o.log_file.empty() && !engine::log::OpenFile(o.log_file)) {
     std::fprintf(stderr, "emberwild: cannot write the log file %s\n", o.log_file.c_str());
     return 2;
@@ -184,7 +187,7 @@ int RunGame(const Options& o) {
     std::printf("autoplay: the run ended before the bot finished\n");
     status = 1;
   }
-  engine::log::CloseFile();
+  engine::ResetProcessState();  // closes the log file too
   return status;
 }
 

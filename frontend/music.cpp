@@ -2,9 +2,14 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/process_state.h"
 #include "platform/settings_keys.h"
 
 engine::Ref<Music> Music::Instance;
+
+namespace {
+const engine::ProcessReset kForgetMusic("Music", [] { Music::Instance.reset(); });
+}  // namespace
 
 void Music::OnCreate() {
   if (Instance && Instance.get() != this) {

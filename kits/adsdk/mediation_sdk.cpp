@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/process_state.h"
 #include "kits/adsdk/ad_unit_id.h"
 #include "platform/settings_keys.h"
 
@@ -20,6 +21,8 @@ std::unique_ptr<MediationSdk>& InstanceSlot() {
   static std::unique_ptr<MediationSdk> instance;
   return instance;
 }
+
+const engine::ProcessReset kForgetSdk("adsdk::MediationSdk", [] { InstanceSlot().reset(); });
 
 float Sane(float value, float fallback, float lo, float hi) {
   if (!std::isfinite(value)) return fallback;
