@@ -78,7 +78,10 @@ int RunGame(const Options& o) {
   engine::Engine eng(config);
   auto assets = std::make_shared<platform::SdlAssetSource>(
       platform::SdlAssetSource::ForProcess(o.content_dir));
-  if (std::error_code ec; !std::filesystem::is_directory(assets->folders().content, ec)) {
+  // Only where assets are files: a package's own (no executable folder) cannot be looked at.
+  const bool on_disk = !assets->folders().root.empty() || !o.content_dir.empty();
+  if (std::error_code ec;
+      on_disk && !std::filesystem::is_directory(assets->folders().content, ec)) {
     if (!o.content_dir.empty()) {
       std::fprintf(stderr, "emberwild: the content folder %s does not exist\n",
                    o.content_dir.c_str());
