@@ -46,6 +46,25 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return s.str();
 }
 
+// The assets beside the executable, or in --content DIR; null (after a line why) when that folder
+// does not exist.
+std::shared_ptr<platform::SdlAssetSource> OpenAssets(const std::string& content_dir) {
+  auto assets =
+      std::make_shared<platform::SdlAssetSource>(platform::SdlAssetSource::ForProcess(content_dir));
+  // Only where assets are files: a package's own (no executable folder) cannot be looked at.
+  const bool on_disk = !assets->folders().root.empty() || !content_dir.empty();
+  std::error_code ec;
+  if (!on_disk || std::filesystem::is_directory(assets->folders().content, ec)) return assets;
+  if (!content_dir.empty()) {
+    std::fprintf(stderr, "emberwild: the content folder %s does not exist\n", content_dir.c_str());
+    return nullptr;
+  }
+  // Every scene still loads, from its defaults; say once why it looks bare.
+  std::fprintf(stderr, "emberwild: no content folder at %s (give one with --content DIR)\n",
+               assets->folders().content.c_str());
+  return assets;
+}
+
 }  // namespace
 
 int RunGame(const Options& o) {
@@ -76,21 +95,8 @@ int RunGame(const Options& o) {
   engine::EngineConfig config;
   config.seed = o.seed;
   engine::Engine eng(config);
-  auto assets = std::make_shared<platform::SdlAssetSource>(
-      platform::SdlAssetSource::ForProcess(o.content_dir));
-  // Only where assets are files: a package's own (no executable folder) cannot be looked at.
-  const bool on_disk = !assets->folders().root.empty() || !o.content_dir.empty();
-  if (std::error_code ec;
-      on_disk && !std::filesystem::is_directory(assets->folders().content, ec)) {
-    if (!o.content_dir.empty()) {
-      std::fprintf(stderr, "emberwild: the content folder %s does not exist\n",
-                   o.content_dir.c_str());
-      return 2;
-    }
-    // Every scene still loads, from its defaults; say once why it looks bare.
-    std::fprintf(stderr, "emberwild: no content folder at %s (give one with --content DIR)\n",
-                 assets->folders().content.c_str());
-  }
+  auto assets = OpenAssets(o.content_dir);
+  if (!assets) return 2;
   eng.SetAssets(assets);
 
   const std::string data_dir = o.data_dir.empty() ? DefaultDataDir() : o.data_dir;
