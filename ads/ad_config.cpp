@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -12,6 +11,7 @@
 
 #include "engine/log.h"
 #include "kits/adsdk/ad_unit_id.h"
+#include "platform/asset_source.h"
 
 namespace {
 
@@ -213,13 +213,11 @@ AdConfig ParseAdConfig(const std::string& text, const std::string& file_name) {
   return check.ok() ? c : AdConfig{};
 }
 
-AdConfig LoadAdConfig(const std::string& content_dir) {
-  std::ifstream in(content_dir + "/" + kAdConfigFile, std::ios::binary);
-  if (!in) {
+AdConfig LoadAdConfig(const platform::AssetSource& assets) {
+  const std::optional<std::string> text = assets.Read(platform::AssetKind::Content, kAdConfigFile);
+  if (!text) {
     engine::log::Error(std::string("Content ") + kAdConfigFile + ": (file): cannot be read");
     return {};
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return ParseAdConfig(text.str());
+  return ParseAdConfig(*text);
 }

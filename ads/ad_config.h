@@ -21,6 +21,10 @@
 #include "ads/banner_types.h"
 #include "kits/adsdk/sdk_types.h"
 
+namespace platform {
+class AssetSource;
+}
+
 struct AdConfig {
   std::vector<std::string> bannerAdUnitsAndroid;
   std::vector<std::string> interstitialAdUnitsAndroid;
@@ -38,6 +42,7 @@ struct AdConfig {
 
 inline constexpr const char* kAdConfigFile = "ads.json";
 
-AdConfig LoadAdConfig(const std::string& content_dir);
+// Reads kAdConfigFile from the content assets.
+AdConfig LoadAdConfig(const platform::AssetSource& assets);
 // The same from JSON text; `file_name` names it in error lines.
 AdConfig ParseAdConfig(const std::string& text, const std::string& file_name = kAdConfigFile);

@@ -3,10 +3,15 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/process_state.h"
 #include "kits/adsdk/mediation_sdk.h"
-#include "platform/settings_store.h"
+#include "platform/settings_keys.h"
 
 engine::Ref<AdManager> AdManager::_Instance;
+
+namespace {
+const engine::ProcessReset kForgetController("AdManager", [] { AdManager::_Instance.reset(); });
+}  // namespace
 
 namespace {
 
@@ -19,7 +24,6 @@ constexpr double kRewardedLatitude = 37.7833;
 constexpr double kRewardedLongitude = 122.4167;
 constexpr const char* kRewardedCustomerId = "customer101";
 
-constexpr const char* kRewardKey = "reward";
 constexpr int kRewardStartedOrPaid = 1;
 constexpr int kRewardFailedToPlay = 2;
 
@@ -293,13 +297,13 @@ void AdManager::OnInterstitialFailedEvent(const std::string& /*adUnitId*/,
 }
 
 void AdManager::RewardedVideoCompleted(const std::string& /*adUnitId*/) {
-  engine().settings().SetInt(kRewardKey, kRewardStartedOrPaid);
+  platform::settings::kReward.Set(engine().settings(), kRewardStartedOrPaid);
   RequestRewarded();
 }
 
 void AdManager::OnRewardedVideoReceivedRewardEvent(const std::string& /*adUnitId*/,
                                                    const std::string& /*label*/, float /*amount*/) {
-  engine().settings().SetInt(kRewardKey, kRewardStartedOrPaid);
+  platform::settings::kReward.Set(engine().settings(), kRewardStartedOrPaid);
   RequestRewarded();
 }
 
@@ -310,7 +314,7 @@ void AdManager::OnRewardedVideoFailedEvent(const std::string& /*adUnitId*/,
 
 void AdManager::OnRewardedVideoFailedToPlayEvent(const std::string& /*adUnitId*/,
                                                  const std::string& /*error*/) {
-  engine().settings().SetInt(kRewardKey, kRewardFailedToPlay);
+  platform::settings::kReward.Set(engine().settings(), kRewardFailedToPlay);
   RequestRewarded();
 }
 

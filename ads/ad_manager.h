@@ -13,8 +13,8 @@
 
 #include "ads/banner_types.h"
 #include "engine/component.h"
+#include "engine/event.h"
 #include "engine/ref.h"
-#include "kits/adsdk/event.h"
 #include "kits/adsdk/sdk_types.h"
 
 class AdManager : public engine::Component {
@@ -89,5 +89,5 @@ class AdManager : public engine::Component {
   // False for a later copy that is on its way out: it must not touch the SDK or the state.
   bool IsTheController() const { return _Instance.get() == this; }
 
-  std::vector<adsdk::Subscription> subscriptions_;
+  std::vector<engine::Subscription> subscriptions_;
 };

@@ -5,11 +5,11 @@
 #include "ads/coins.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "platform/settings_store.h"
+#include "platform/settings_keys.h"
 
 void adsCoins_onwin::OnEnable() {
   platform::SettingsStore& settings = engine().settings();
-  const int before = settings.GetInt("Coins", 0);
+  const int before = platform::settings::kCoins.Get(settings);
   engine::log::Info(std::to_string(before));
   engine::log::Info(std::to_string(AddCoins(settings, kBonusCoins)));
 }

@@ -2,9 +2,11 @@
 
 #include <climits>
 
+#include "platform/settings_keys.h"
+
 int AddCoins(platform::SettingsStore& settings, int amount) {
-  const long long sum = static_cast<long long>(settings.GetInt("Coins", 0)) + amount;
+  const long long sum = static_cast<long long>(platform::settings::kCoins.Get(settings)) + amount;
   const int balance = static_cast<int>(sum > INT_MAX ? INT_MAX : (sum < INT_MIN ? INT_MIN : sum));
-  settings.SetInt("Coins", balance);
+  platform::settings::kCoins.Set(settings, balance);
   return balance;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The coin balance in the settings store ("Coins", 0 when absent).
+// The coin balance in the settings store (settings::kCoins, "Coins", 0 when absent).
 #include "platform/settings_store.h"
 
 // Adds `amount` and returns the new balance; the balance stops at the largest integer instead

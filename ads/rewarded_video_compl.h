@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/component.h"
-#include "kits/adsdk/event.h"
+#include "engine/event.h"
 
 class Rewarded_video_compl : public engine::Component {
  public:
@@ -18,5 +18,5 @@ class Rewarded_video_compl : public engine::Component {
   void show_Intersitail_ads();
 
  private:
-  adsdk::Subscription reward_;
+  engine::Subscription reward_;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "platform/settings_store.h"
+#include "platform/settings_keys.h"
 
 void ShowReward::OnStart() {
   if (!Result) {
@@ -16,7 +16,7 @@ void ShowReward::OnUpdate() {
   // Without a line to show it on, the status waits for a ShowReward that can show it.
   if (!Result) return;
   platform::SettingsStore& settings = engine().settings();
-  const int status = settings.GetInt("reward", 0);
+  const int status = platform::settings::kReward.Get(settings);
   if (status == 1) {
     Result->text = "Congratulation you got your reward";
   } else if (status == 2) {
@@ -24,7 +24,7 @@ void ShowReward::OnUpdate() {
   } else {
     return;
   }
-  settings.SetInt("reward", 0);
+  platform::settings::kReward.Set(settings, 0);
   Invoke([this] { ClearText(); }, 10.f);
 }
 

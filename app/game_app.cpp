@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -14,10 +15,11 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/process_state.h"
 #include "game/autoplay/autoplay.h"
-#include "game/content_path.h"
 #include "game/scene_registry.h"
 #include "platform/local_data_folder.h"
+#include "platform/sdl_asset_source.h"
 #include "platform/sqlite_settings_store.h"
 #include "platform/system_url_opener.h"
 #include "session/game_manager.h"
@@ -44,15 +46,35 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return s.str();
 }
 
+// The assets beside the executable, or in --content DIR; null (after a line why) when that folder
+// does not exist.
+std::shared_ptr<platform::SdlAssetSource> OpenAssets(const std::string& content_dir) {
+  auto assets =
+      std::make_shared<platform::SdlAssetSource>(platform::SdlAssetSource::ForProcess(content_dir));
+  // Only where assets are files: a package's own (no executable folder) cannot be looked at.
+  const bool on_disk = !assets->folders().root.empty() || !content_dir.empty();
+  std::error_code ec;
+  if (!on_disk || std::filesystem::is_directory(assets->folders().content, ec)) return assets;
+  if (!content_dir.empty()) {
+    std::fprintf(stderr, "emberwild: the content folder %s does not exist\n", content_dir.c_str());
+    return nullptr;
+  }
+  // Every scene still loads, from its defaults; say once why it looks bare.
+  std::fprintf(stderr, "emberwild: no content folder at %s (give one with --content DIR)\n",
+               assets->folders().content.c_str());
+  return assets;
+}
+
 }  // namespace
 
 int RunGame(const Options& o) {
+  // A run starts as a new process does, whatever ran in this one before.
+  engine::ResetProcessState();
   if (!o.log_file.empty() && !engine::log::OpenFile(o.log_file)) {
     std::fprintf(stderr, "emberwild: cannot write the log file %s\n", o.log_file.c_str());
     return 2;
   }
   engine::log::SetEcho(o.verbose);
-  if (!o.content_dir.empty()) game::SetContentDir(o.content_dir);
 
   std::unique_ptr<ScriptRunner> script;
   if (!o.script.empty()) {
@@ -73,6 +95,9 @@ int RunGame(const Options& o) {
   engine::EngineConfig config;
   config.seed = o.seed;
   engine::Engine eng(config);
+  auto assets = OpenAssets(o.content_dir);
+  if (!assets) return 2;
+  eng.SetAssets(assets);
 
   const std::string data_dir = o.data_dir.empty() ? DefaultDataDir() : o.data_dir;
   auto folder = std::make_shared<platform::LocalDataFolder>(data_dir);
@@ -171,7 +196,7 @@ int RunGame(const Options& o) {
     std::printf("autoplay: the run ended before the bot finished\n");
     status = 1;
   }
-  engine::log::CloseFile();
+  engine::ResetProcessState();  // closes the log file too
   return status;
 }
 

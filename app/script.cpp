@@ -120,7 +120,7 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
 
 // expect-log reads the lines of the whole run: the script is loaded before the first scene.
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands)
-    : commands_(std::move(commands)), log_start_(engine::log::History().size()) {}
+    : commands_(std::move(commands)), log_start_(engine::log::LinesWritten()) {}
 
 bool ScriptRunner::Fail(const ScriptCommand& c, const std::string& why) {
   failed_ = true;
@@ -273,9 +273,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c, engine::Engine& engine, Frame
     return true;
   }
   if (c.name == "expect-log") {
-    const auto& h = engine::log::History();
-    for (size_t i = log_start_; i < h.size(); ++i)
-      if (h[i].text.find(c.rest) != std::string::npos) return true;
+    if (engine::log::HistoryContainsSince(log_start_, c.rest)) return true;
     return Fail(c, "no log line contains \"" + c.rest + "\"");
   }
   if (c.name == "screenshot") {

@@ -55,6 +55,10 @@ function(ew_test name)
   ew_include_root(${name} PRIVATE ${root})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   ew_warnings(${name})
+  # The game's content beside the test, as beside the game, so a test runs outside CTest too.
+  if(NOT EXISTS ${CMAKE_CURRENT_BINARY_DIR}/content)
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${CMAKE_CURRENT_BINARY_DIR}/content SYMBOLIC)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "EMBERWILD_CONTENT=${PROJECT_SOURCE_DIR}/content")
 endfunction()

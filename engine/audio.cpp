@@ -20,29 +20,36 @@ void Audio::SetVolume(float v) {
   output_->SetMasterVolume(volume_);
 }
 
+void Audio::SetBusVolume(platform::AudioBus bus, float v) {
+  buses_.Set(bus, v);
+  output_->SetBusVolume(bus, buses_[bus]);
+}
+
 void Audio::SetOutput(std::shared_ptr<platform::AudioOutput> out) {
   output_ = out ? std::move(out) : std::make_shared<platform::NullAudioOutput>();
   output_->SetMasterVolume(volume_);
+  for (platform::AudioBus bus : platform::kAudioBuses) output_->SetBusVolume(bus, buses_[bus]);
   output_->SetPaused(paused_);
 }
 
 int Audio::PlayCount(std::string_view clip) const {
-  int n = 0;
-  for (const auto& p : history_)
-    if (p.clip == clip) ++n;
-  return n;
+  const auto it = play_counts_.find(clip);
+  return it == play_counts_.end() ? 0 : it->second;
 }
 
-int Audio::Start(const std::string& clip, float volume, bool loop, const std::string& source) {
+int Audio::Start(const std::string& clip, platform::AudioBus bus, float volume, bool loop,
+                 const std::string& source) {
   if (clip.empty()) return -1;
-  history_.push_back({clip, volume, source});
-  return output_->Play(clip, volume, loop);
+  if (history_.size() >= kHistoryLimit) history_.pop_front();
+  history_.push_back({clip, volume, source, bus});
+  ++play_counts_[clip];
+  return output_->Play(clip, bus, volume, loop);
 }
 
 void AudioSource::Play() {
   Stop();
   ++play_count_;
-  voice_ = engine().audio().Start(clip, volume, loop, gameObject().name());
+  voice_ = engine().audio().Start(clip, bus, volume, loop, gameObject().name());
 }
 
 void AudioSource::Stop() {
@@ -50,9 +57,11 @@ void AudioSource::Stop() {
   voice_ = -1;
 }
 
-void AudioSource::PlayOneShot(const std::string& one_shot, float volume_scale) {
+void AudioSource::PlayOneShot(const std::string& one_shot, float volume_scale,
+                              std::optional<platform::AudioBus> on_bus) {
   ++play_count_;
-  engine().audio().Start(one_shot, volume * volume_scale, false, gameObject().name());
+  engine().audio().Start(one_shot, on_bus.value_or(bus), volume * volume_scale, false,
+                         gameObject().name());
 }
 
 bool AudioSource::isPlaying() const {

@@ -1,12 +1,17 @@
 #pragma once
-// Audio sources, one-shots and the listener's global pause and volume. Clips are named; the
-// window build synthesises them at start-up, headless runs play into nothing but still keep
+// Audio sources, one-shots and the listener: the global pause, the master volume (the mute
+// toggle's) and a volume per bus (music, effects, interface, voice). Every sound plays on a bus:
+// a source's own, or the one a one-shot names. Clips are named (platform/clips.h lists them);
+// the window build synthesises them at start-up, headless runs play into nothing but still keep
 // count, so tests can ask what was played.
+#include <deque>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/component.h"
+#include "platform/audio_bus.h"
 
 namespace platform {
 class AudioOutput;
@@ -21,13 +26,16 @@ class AudioSource : public Component {
   std::string clip;
   float volume = 1.f;
   bool loop = false;
+  platform::AudioBus bus = platform::AudioBus::Effects;
   bool playOnEnable = false;  // starts when the object becomes active (music, ambience)
   int priority = 128;
   float spatialBlend = 0.f;  // 0: 2D, 1: 3D
 
   void Play();
   void Stop();
-  void PlayOneShot(const std::string& clip, float volume_scale = 1.f);
+  // On the source's bus unless `on_bus` names another.
+  void PlayOneShot(const std::string& clip, float volume_scale = 1.f,
+                   std::optional<platform::AudioBus> on_bus = std::nullopt);
   bool isPlaying() const;
   int playCount() const { return play_count_; }
 
@@ -45,29 +53,39 @@ class Audio {
   explicit Audio(Engine& engine);
   ~Audio();
 
-  // The listener: a global pause of every sound, and a global volume 0 .. 1.
+  // The listener: a global pause of every sound, and the master volume 0 .. 1 over all buses.
   bool paused() const { return paused_; }
   void SetPaused(bool p);
   float volume() const { return volume_; }
   void SetVolume(float v);
+  // Each bus's volume 0 .. 1 (1 to begin with), under the master volume.
+  float busVolume(platform::AudioBus bus) const { return buses_[bus]; }
+  void SetBusVolume(platform::AudioBus bus, float v);
 
   struct Played {
     std::string clip;
     float volume;
     std::string source;  // name of the object that played it
+    platform::AudioBus bus = platform::AudioBus::Effects;
   };
-  // Every clip started in this process, oldest first.
-  const std::vector<Played>& history() const { return history_; }
+  // The last kHistoryLimit clips started, oldest first: enough to see what a frame or a short
+  // exchange played, without a long run growing it for ever.
+  static constexpr std::size_t kHistoryLimit = 256;
+  const std::deque<Played>& history() const { return history_; }
+  // How often a clip was started since this engine began (all of them, not only the history's).
   int PlayCount(std::string_view clip) const;
 
   void SetOutput(std::shared_ptr<platform::AudioOutput> out);
   platform::AudioOutput& output() { return *output_; }
-  int Start(const std::string& clip, float volume, bool loop, const std::string& source);
+  int Start(const std::string& clip, platform::AudioBus bus, float volume, bool loop,
+            const std::string& source);
 
  private:
   Engine& engine_;
   std::shared_ptr<platform::AudioOutput> output_;
-  std::vector<Played> history_;
+  std::deque<Played> history_;
+  std::map<std::string, int, std::less<>> play_counts_;
+  platform::BusVolumes buses_;
   bool paused_ = false;
   float volume_ = 1.f;
 };

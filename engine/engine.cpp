@@ -13,8 +13,9 @@
 #include "engine/timers.h"
 #include "engine/ui.h"
 #include "platform/data_folder.h"
+#include "platform/memory_settings_store.h"
+#include "platform/sdl_asset_source.h"
 #include "platform/settings_store.h"
-#include "platform/sqlite_settings_store.h"
 #include "platform/url_opener.h"
 
 namespace engine {
@@ -486,16 +487,19 @@ void Engine::Step(float unscaled_delta_seconds) {
 
 // --- Services -----------------------------------------------------------------------------
 
+platform::AssetSource& Engine::assets() {
+  if (!assets_)
+    assets_ = std::make_shared<platform::SdlAssetSource>(platform::SdlAssetSource::ForProcess());
+  return *assets_;
+}
+
+void Engine::SetAssets(std::shared_ptr<platform::AssetSource> assets) {
+  assets_ = std::move(assets);
+}
+
 platform::SettingsStore& Engine::settings() {
-  if (!settings_) {
-    // Nothing configured (tests, tools): a real store that lives in memory.
-    std::string error;
-    settings_ = platform::SqliteSettingsStore::Open(":memory:", &error);
-    if (!settings_) {
-      log::Error("The in-memory settings store could not be opened: " + error);
-      std::abort();
-    }
-  }
+  // Nothing configured (tests, tools): settings that last as long as this engine.
+  if (!settings_) settings_ = std::make_shared<platform::MemorySettingsStore>();
   return *settings_;
 }
 

@@ -21,6 +21,7 @@
 #include "engine/time.h"
 
 namespace platform {
+class AssetSource;
 class SettingsStore;
 class DataFolder;
 class UrlOpener;
@@ -154,6 +155,10 @@ class Engine {
   void SetPlatform(PlatformKind kind) { config_.platform = kind; }
   const EngineConfig& config() const { return config_; }
 
+  // Content, fonts and clips. Without one set, the folders found beside the executable (or in
+  // $EMBERWILD_CONTENT), as platform/sdl_asset_source.h describes.
+  platform::AssetSource& assets();
+  void SetAssets(std::shared_ptr<platform::AssetSource> assets);
   platform::SettingsStore& settings();
   void SetSettings(std::shared_ptr<platform::SettingsStore> store);
   platform::DataFolder& dataFolder();
@@ -222,6 +227,7 @@ class Engine {
   std::unique_ptr<TimerQueue> timers_;
   std::unique_ptr<RoutineScheduler> routines_;
   RenderBackend* render_ = nullptr;
+  std::shared_ptr<platform::AssetSource> assets_;
   std::shared_ptr<platform::SettingsStore> settings_;
   std::shared_ptr<platform::DataFolder> data_folder_;
   std::shared_ptr<platform::UrlOpener> url_opener_;

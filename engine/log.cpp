@@ -4,13 +4,16 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/process_state.h"
+
 namespace engine {
 namespace {
 
 struct LogState {
   std::ofstream file;
   bool echo = false;
-  std::vector<LogLine> history;
+  std::deque<LogLine> history;
+  std::size_t written = 0;
   LogCapture* capture = nullptr;
 };
 
@@ -18,6 +21,15 @@ LogState& State() {
   static LogState state;
   return state;
 }
+
+// A new process has no log file, no echo and no history; captures belong to their scopes.
+const ProcessReset kForgetLog("log", [] {
+  LogState& s = State();
+  s.file.close();
+  s.file.clear();
+  s.echo = false;
+  s.history.clear();
+});
 
 }  // namespace
 
@@ -52,7 +64,9 @@ void Write(LogLevel level, std::string_view text) {
   }
   if (s.echo) std::cerr << line.Formatted() << '\n';
   for (LogCapture* c = s.capture; c; c = c->previous_) c->lines_.push_back(line);
+  if (s.history.size() >= kHistoryLimit) s.history.pop_front();
   s.history.push_back(std::move(line));
+  ++s.written;
 }
 
 void Info(std::string_view text) {
@@ -80,13 +94,23 @@ void SetEcho(bool to_stderr) {
   State().echo = to_stderr;
 }
 
-const std::vector<LogLine>& History() {
+const std::deque<LogLine>& History() {
   return State().history;
 }
 
+std::size_t LinesWritten() {
+  return State().written;
+}
+
 bool HistoryContains(std::string_view fragment) {
-  for (const auto& l : State().history)
-    if (l.text.find(fragment) != std::string::npos) return true;
+  return HistoryContainsSince(0, fragment);
+}
+
+bool HistoryContainsSince(std::size_t first, std::string_view fragment) {
+  const LogState& s = State();
+  const std::size_t oldest = s.written - s.history.size();
+  for (std::size_t i = first > oldest ? first - oldest : 0; i < s.history.size(); ++i)
+    if (s.history[i].text.find(fragment) != std::string::npos) return true;
   return false;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The developer log: three levels, one line a message ("[info] text"). Lines go to stderr when
 // asked, to a file given on the command line, and to any capture that a test installs.
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,9 +32,16 @@ bool OpenFile(const std::string& path);
 void CloseFile();
 void SetEcho(bool to_stderr);
 
-// Every line written since the process started (the automation's expect-log reads it).
-const std::vector<LogLine>& History();
+// The latest lines, oldest first (the automation's expect-log reads them). A long run keeps the
+// last kHistoryLimit; a file sink keeps them all.
+inline constexpr std::size_t kHistoryLimit = 10000;
+const std::deque<LogLine>& History();
+// Lines written since the process started; never goes back, not even on a reset. The oldest
+// line still in History() is number LinesWritten() - History().size() (counting from 0).
+std::size_t LinesWritten();
 bool HistoryContains(std::string_view fragment);
+// Whether a kept line numbered `first` or later contains `fragment`.
+bool HistoryContainsSince(std::size_t first, std::string_view fragment);
 void ClearHistory();
 }  // namespace log
 

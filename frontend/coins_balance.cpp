@@ -1,16 +1,16 @@
 #include "frontend/coins_balance.h"
 
 #include "engine/engine.h"
-#include "platform/settings_store.h"
+#include "platform/settings_keys.h"
 
 namespace frontend {
 
 int CoinBalance() {
-  return engine::Engine::Get().settings().GetInt(kCoinsKey, 0);
+  return platform::settings::kCoins.Get(engine::Engine::Get().settings());
 }
 
 void SetCoinBalance(int coins) {
-  engine::Engine::Get().settings().SetInt(kCoinsKey, coins);
+  platform::settings::kCoins.Set(engine::Engine::Get().settings(), coins);
 }
 
 std::string CoinBalanceText() {

@@ -1,11 +1,9 @@
 #pragma once
 // The player's coin balance as every front-end screen reads it: the settings-store integer
-// "Coins", 0 when absent.
+// "Coins" (platform::settings::kCoins), 0 when absent.
 #include <string>
 
 namespace frontend {
-
-inline constexpr const char* kCoinsKey = "Coins";
 
 int CoinBalance();
 void SetCoinBalance(int coins);

@@ -2,9 +2,14 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
-#include "platform/settings_store.h"
+#include "engine/process_state.h"
+#include "platform/settings_keys.h"
 
 engine::Ref<Music> Music::Instance;
+
+namespace {
+const engine::ProcessReset kForgetMusic("Music", [] { Music::Instance.reset(); });
+}  // namespace
 
 void Music::OnCreate() {
   if (Instance && Instance.get() != this) {
@@ -19,6 +24,5 @@ void Music::OnCreate() {
 }
 
 void Music::ToggleSounds() {
-  platform::SettingsStore& store = engine().settings();
-  store.SetInt(kMutedKey, store.GetInt(kMutedKey, 0) == 0 ? 1 : 0);
+  platform::settings::kMuted.Toggle(engine().settings());
 }

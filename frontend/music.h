@@ -8,7 +8,6 @@
 
 class Music : public engine::Component {
  public:
-  static constexpr const char* kMutedKey = "Muted";
   static engine::Ref<Music> Instance;
 
   void OnCreate() override;

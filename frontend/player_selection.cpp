@@ -6,7 +6,7 @@
 #include "frontend/ad_calls.h"
 #include "frontend/coins_balance.h"
 #include "frontend/scene_start.h"
-#include "platform/settings_store.h"
+#include "platform/settings_keys.h"
 #include "session/game_manager.h"
 #include "session/initialize_game.h"
 
@@ -24,15 +24,11 @@ void SetFill(const engine::Ref<engine::UiImage>& bar, int value) {
 
 }  // namespace
 
-std::string PlayerSelection::UnlockKey(int index) {
-  return "current_unlock" + std::to_string(index);
-}
-
 void PlayerSelection::OnStart() {
   platform::SettingsStore& store = engine().settings();
   for (int i = 0; i < kLoggedCharacters; ++i)
-    engine::log::Info(std::to_string(store.GetInt(UnlockKey(i), 0)) + "hhhhhhhhhh" +
-                      std::to_string(i));
+    engine::log::Info(std::to_string(platform::settings::kCurrentUnlock.Get(store, i) ? 1 : 0) +
+                      "hhhhhhhhhh" + std::to_string(i));
   if (add_coins_here_deafult) frontend::SetCoinBalance(frontend::CoinBalance() + kDebugGrant);
   frontend::RestoreTimeAndSound(engine());
   if (Selection_UI.FillBar) Selection_UI.FillBar->SetValue(0);
@@ -65,7 +61,7 @@ void PlayerSelection::GetPlayerInfo() {
 
   platform::SettingsStore& store = engine().settings();
   for (int i = 0; i < count; ++i)
-    if (store.GetInt(UnlockKey(i), 0) == 1) Players[i].Locked = false;
+    if (platform::settings::kCurrentUnlock.Get(store, i)) Players[i].Locked = false;
 
   for (int i = 0; i < count; ++i) SetActive(Players[i].PlayerObject, i == current);
 
@@ -126,8 +122,9 @@ void PlayerSelection::Buy_btn_fun() {
   SetActive(player.Unlock_coins, false);
   SetPlayButtons(false);
   platform::SettingsStore& store = engine().settings();
-  store.SetInt(UnlockKey(current), 1);
-  engine::log::Info("Current_value is " + std::to_string(store.GetInt(UnlockKey(current), 0)));
+  platform::settings::kCurrentUnlock.Set(store, current, true);
+  engine::log::Info("Current_value is " +
+                    std::to_string(platform::settings::kCurrentUnlock.Get(store, current) ? 1 : 0));
 }
 
 void PlayerSelection::PlayLevel() {

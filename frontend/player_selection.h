@@ -45,7 +45,6 @@ struct Selection_Elements {
 class PlayerSelection : public engine::Component {
  public:
   // The settings-store key that records that character `index` was bought.
-  static std::string UnlockKey(int index);
   // The start-up log lines cover the three characters the game ships with.
   static constexpr int kLoggedCharacters = 3;
 

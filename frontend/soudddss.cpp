@@ -3,7 +3,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "platform/settings_store.h"
+#include "platform/settings_keys.h"
 
 void soudddss::OnStart() {
   music = engine::Ref<Music>(engine().FindObjectOfType<Music>());
@@ -16,14 +16,13 @@ void soudddss::PasueMusic() {
   } else {
     // A menu without the music object still has a working sound button.
     engine::log::Warning("soudddss: no Music object; flipping the mute setting directly");
-    platform::SettingsStore& store = engine().settings();
-    store.SetInt(Music::kMutedKey, store.GetInt(Music::kMutedKey, 0) == 0 ? 1 : 0);
+    platform::settings::kMuted.Toggle(engine().settings());
   }
   UpdateIcon();
 }
 
 void soudddss::UpdateIcon() {
-  const bool muted = engine().settings().GetInt(Music::kMutedKey, 0) != 0;
+  const bool muted = platform::settings::kMuted.Get(engine().settings());
   engine().audio().SetVolume(muted ? 0.f : 1.f);
   if (musictoggleButton) musictoggleButton->sprite = muted ? musicOffSprite : musicOnSprite;
 }

@@ -1,23 +1,31 @@
 #include "game/content_reader.h"
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 
+#include "engine/engine.h"
 #include "engine/log.h"
-#include "game/content_path.h"
+#include "platform/clips.h"
+#include "platform/sdl_asset_source.h"
 
 namespace game {
 
+namespace {
+// The running engine's assets; outside one (tools, tests of plain content) the folders this
+// process finds.
+std::optional<std::string> ReadContent(const std::string& name) {
+  if (engine::Engine* running = engine::Engine::Current())
+    return running->assets().Read(platform::AssetKind::Content, name);
+  return platform::SdlAssetSource::ForProcess().Read(platform::AssetKind::Content, name);
+}
+}  // namespace
+
 ContentFile::ContentFile(std::string relative) : name_(std::move(relative)) {
-  std::ifstream in(ContentPath(name_), std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = ReadContent(name_);
+  if (!text) {
     Error("(file)", "cannot be read");
     return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  json_ = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false,
+  json_ = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false,
                                 /*ignore_comments=*/true);
   if (json_.is_discarded()) {
     json_ = nlohmann::json();
@@ -67,6 +75,16 @@ void ContentObject::Read(const std::string& member, bool& out) {
     else
       Fail(member, "must be true or false");
   }
+}
+
+void ContentObject::ReadClip(const std::string& member, std::string& out) {
+  const nlohmann::json* j = Member(member);
+  if (!j) return;
+  if (!j->is_string()) return Fail(member, "must be text");
+  const std::string clip = j->get<std::string>();
+  if (!clip.empty() && !platform::clips::Find(clip))
+    return Fail(member, "'" + clip + "' is not a sound the game knows");
+  out = clip;
 }
 
 void ContentObject::Read(const std::string& member, int& out) {

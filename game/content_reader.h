@@ -35,6 +35,9 @@ class ContentObject {
   void Read(const std::string& member, std::vector<std::string>& out);
   void Read(const std::string& member, std::vector<int>& out);
   void Read(const std::string& member, std::vector<float>& out);  // also vectors: [x, y, z]
+  // A sound clip by name: one of platform/clips.h (the game synthesises its sounds, so no other
+  // can play), or "" for none.
+  void ReadClip(const std::string& member, std::string& out);
   // An enumeration given by name: `names[i]` is value i.
   void ReadEnum(const std::string& member, int& out, const std::vector<std::string>& names);
   // Sub-objects and arrays of them.

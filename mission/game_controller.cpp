@@ -122,7 +122,11 @@ void GameController::InitializeAudio(engine::GameObject* /*obj*/, const std::str
     emitter.transform().SetRotation(parent->transform().rotation());
     emitter.SetParent(parent, /*keep_world=*/true);
   }
-  emitter.AddComponent<engine::AudioSource>().priority = 128;
+  // The result jingles: feedback like the buttons', on the interface bus.
+  emitter.AddComponentWith<engine::AudioSource>([](engine::AudioSource& a) {
+    a.priority = 128;
+    a.bus = platform::AudioBus::Interface;
+  });
 }
 
 void GameController::SpawnPlayers() {

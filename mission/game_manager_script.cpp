@@ -7,7 +7,7 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "mission/fps_hooks.h"
-#include "platform/settings_store.h"
+#include "platform/settings_keys.h"
 #include "session/game_manager.h"
 
 std::optional<int> GameManagerScript::KillTarget(int level) {
@@ -46,12 +46,12 @@ void GameManagerScript::OnCreate() {
 }
 
 int GameManagerScript::StoredCount() {
-  return engine().settings().GetInt(CountKey, 0);
+  return platform::settings::kCount.Get(engine().settings());
 }
 
 void GameManagerScript::OnStart() {
   Count = 0;
-  engine().settings().DeleteKey(CountKey);
+  platform::settings::kCount.Clear(engine().settings());
   showCounterTextUI();
   PlayerSlection();
   GunTexturesChanger();
@@ -64,7 +64,7 @@ void GameManagerScript::OnUpdate() {
 void GameManagerScript::Counters() {
   const int c = StoredCount();
   Count = c + 1;
-  engine().settings().SetInt(CountKey, c + 1);
+  platform::settings::kCount.Set(engine().settings(), c + 1);
   engine::log::Info("Count Is:" + std::to_string(StoredCount()));
 }
 

@@ -18,8 +18,6 @@
 
 class GameManagerScript : public engine::Component {
  public:
-  static constexpr const char* CountKey = "count";
-
   int Count = 0;
   std::vector<int> TargetCount;  // shown for levels 1 .. 15 (entry n - 1 for level n)
   engine::Ref<engine::AudioSource> DieSound;

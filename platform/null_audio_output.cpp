@@ -5,10 +5,12 @@
 
 namespace platform {
 
-AudioOutput::Voice NullAudioOutput::Play(std::string_view clip, float volume, bool loop) {
+AudioOutput::Voice NullAudioOutput::Play(std::string_view clip, AudioBus bus, float volume,
+                                         bool loop) {
   if (clip.empty()) return -1;
   VoiceState state;
   state.clip = std::string(clip);
+  state.bus = bus;
   state.volume = volume;
   state.loop = loop;
   auto length = clip_lengths_.find(clip);
@@ -55,6 +57,12 @@ void NullAudioOutput::Advance(float seconds) {
 const NullAudioOutput::VoiceState* NullAudioOutput::voice(Voice v) const {
   auto it = voices_.find(v);
   return it == voices_.end() ? nullptr : &it->second;
+}
+
+float NullAudioOutput::HeardVolume(Voice v) const {
+  const VoiceState* s = voice(v);
+  if (!s) return 0;
+  return std::clamp(s->volume, 0.f, 1.f) * buses_[s->bus] * std::clamp(master_volume_, 0.f, 1.f);
 }
 
 int NullAudioOutput::PlayCount(std::string_view clip) const {

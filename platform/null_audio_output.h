@@ -1,8 +1,9 @@
 #pragma once
-// The audio output of headless runs: plays nothing, but keeps the voices it was asked for, so
-// tests can check what sounded. A looping voice plays until stopped; a one-shot plays for its
-// clip's length (SetClipLength, 0 when not given) of Advance time, so it is over at the first
-// Advance after it started unless given a length. Advance does not move while paused.
+// The audio output of headless runs: plays nothing, but keeps the voices it was asked for and
+// the bus and master volumes, so tests can check what sounded and how loud. A looping voice plays
+// until stopped; a one-shot plays for its clip's length (SetClipLength, 0 when not given) of
+// Advance time, so it is over at the first Advance after it started unless given a length. Advance
+// does not move while paused.
 #include <map>
 #include <string>
 
@@ -14,15 +15,17 @@ class NullAudioOutput final : public AudioOutput {
  public:
   struct VoiceState {
     std::string clip;
-    float volume = 1;
+    AudioBus bus = AudioBus::Effects;
+    float volume = 1;  // the voice's own, before its bus and the master
     bool loop = false;
     float remaining = 0;  // seconds left for a one-shot
   };
 
-  Voice Play(std::string_view clip, float volume, bool loop) override;
+  Voice Play(std::string_view clip, AudioBus bus, float volume, bool loop) override;
   void Stop(Voice voice) override;
   void SetVoiceVolume(Voice voice, float volume) override;
   bool IsPlaying(Voice voice) const override;
+  void SetBusVolume(AudioBus bus, float volume) override { buses_.Set(bus, volume); }
   void SetMasterVolume(float volume) override { master_volume_ = volume; }
   void SetPaused(bool paused) override { paused_ = paused; }
 
@@ -31,6 +34,9 @@ class NullAudioOutput final : public AudioOutput {
   void Advance(float seconds);
 
   float masterVolume() const { return master_volume_; }
+  float busVolume(AudioBus bus) const { return buses_[bus]; }
+  // What a playing voice would be heard at: its volume x its bus's x the master; 0 when over.
+  float HeardVolume(Voice v) const;
   bool paused() const { return paused_; }
   // A voice still playing, or null.
   const VoiceState* voice(Voice v) const;
@@ -45,6 +51,7 @@ class NullAudioOutput final : public AudioOutput {
   std::map<std::string, int, std::less<>> play_counts_;
   std::string last_played_;
   Voice next_ = 0;
+  BusVolumes buses_;
   float master_volume_ = 1;
   bool paused_ = false;
 };

@@ -9,7 +9,7 @@
 #include "kits/fps/camera_control.h"
 #include "kits/fps/weapon_inventory.h"
 #include "kits/fps/weapon_pivot.h"
-#include "platform/settings_store.h"
+#include "platform/settings_keys.h"
 
 namespace {
 constexpr engine::Color kGrey = engine::Color::Grey();
@@ -48,6 +48,7 @@ void MainMenus::OnStart() {
 
   aSource = &gameObject().AddComponentWith<engine::AudioSource>([](engine::AudioSource& a) {
     a.spatialBlend = 0;
+    a.bus = platform::AudioBus::Interface;
     a.volume = 1;
     a.playOnEnable = false;
   });
@@ -58,8 +59,10 @@ void MainMenus::OnStart() {
   if (groups_usable) {
     for (auto& group : NpcGroups)
       if (group) group->SetActive(false);
-    int game_type = engine().settings().GetInt(GameTypeKey, StoryMode);
-    if (game_type < 0 || game_type >= static_cast<int>(NpcGroups.size()) || !NpcGroups[game_type]) {
+    // Read unchecked: a value of no group is reported before it falls back.
+    int game_type = platform::settings::kGameType.Stored(engine().settings()).value_or(StoryMode);
+    if (!platform::settings::kGameType.InRange(game_type) ||
+        game_type >= static_cast<int>(NpcGroups.size()) || !NpcGroups[game_type]) {
       engine::log::Warning("MainMenus: stored \"Game Type\" " + std::to_string(game_type) +
                            " has no group; showing \"Story Mode\"");
       game_type = StoryMode;
@@ -213,7 +216,7 @@ void MainMenus::HandleButtons() {
   if (button(right, 2, "Hunger and Thirst", toggleButtonStyle2)) HungerThirstToggle();
   if (button(right, 3, "Free Aim Zooming", toggleButtonStyle3)) FreeAimToggle();
   if (button(right, 4, "Exit Game", mainButtonSyle)) {
-    engine().settings().SetInt(GameTypeKey, StoryMode);
+    platform::settings::kGameType.Set(engine().settings(), StoryMode);
     ClickSound();
     engine().Quit();
   }
@@ -224,7 +227,7 @@ void MainMenus::GameModeChange(int game_type) {
     Beep();
     return;
   }
-  engine().settings().SetInt(GameTypeKey, game_type);
+  platform::settings::kGameType.Set(engine().settings(), game_type);
   if (FirstPersonPlayerComponent) FirstPersonPlayerComponent->RestartMap();
   ClickSound();
   SetEnabled(false);

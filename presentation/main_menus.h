@@ -25,7 +25,6 @@ class WeaponPivot;
 
 class MainMenus : public engine::Component {
  public:
-  static constexpr const char* GameTypeKey = "Game Type";
   static constexpr int StoryMode = 0, FactionWar = 1, WaveSurvival = 2;
 
   engine::Ref<fps::FirstPersonPlayer> FirstPersonPlayerComponent;

@@ -1,5 +1,6 @@
 #include "presentation/main_menus_prefab.h"
 
+#include "platform/clips.h"
 #include "presentation/main_menus.h"
 
 namespace presentation {
@@ -15,10 +16,10 @@ MainMenus& BuildMainMenus(engine::Scene& scene, std::vector<engine::GameObject*>
     m.btnActiveTextColor = {0.45f, 0.95f, 0.35f, 1};
     m.titleFontSizeScaled = 0.032f;
     m.menuTitle = "Paused";
-    m.buttonClickFx = "click";
-    m.invulClickFx = "hit";
-    m.giveAllClickFx = "reload";
-    m.beepClickFx = "beep";
+    m.buttonClickFx = platform::clips::kClick;
+    m.invulClickFx = platform::clips::kHit;
+    m.giveAllClickFx = platform::clips::kReload;
+    m.beepClickFx = platform::clips::kBeep;
   });
 }
 

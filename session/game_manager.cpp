@@ -2,9 +2,14 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/process_state.h"
 #include "session/mission_controller.h"
 
 std::unique_ptr<GameManager> GameManager::instance;
+
+namespace {
+const engine::ProcessReset kForgetSession("GameManager", [] { GameManager::ResetForTests(); });
+}  // namespace
 
 GameManager& GameManager::Instance() {
   if (!instance) instance.reset(new GameManager());

@@ -22,7 +22,8 @@ class GameManager {
 
   // Created on first use with the initial values below; the same object ever after.
   static GameManager& Instance();
-  // Drops the instance so the next Instance() starts fresh (tests only; the game never does).
+  // Drops the instance so the next Instance() starts fresh; engine::ResetProcessState() does it
+  // with everything else of the process.
   static void ResetForTests();
 
   bool Initialized = false;

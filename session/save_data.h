@@ -15,8 +15,9 @@ class SaveData {
   bool Notified = false;
   std::string hashOfSaveData;  // 64 lowercase hex digits once saved; empty before
 
-  // The current record; empty until the first scene installs one.
-  static inline std::shared_ptr<SaveData> Instance;
-  // Empties Instance (tests only).
+  // The current record; empty until the first scene installs one. Defined with its process
+  // reset in save_data.cpp, so the reset is linked wherever the record is used.
+  static std::shared_ptr<SaveData> Instance;
+  // Empties Instance; engine::ResetProcessState() does it with everything else of the process.
   static void ResetForTests();
 };

@@ -5,7 +5,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "platform/null_audio_output.h"
-#include "platform/sdl_audio/clip_names.h"
+#include "platform/clips.h"
 
 namespace app {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/settings_store.h"
+#include "platform/settings_keys.h"
 
 namespace app {
 
@@ -12,9 +12,9 @@ float LookSettings::TouchDegreesPerPixel(float screen_height) const {
 
 LookSettings ReadLookSettings(platform::SettingsStore& store) {
   LookSettings s;
-  const int percent = std::clamp(store.GetInt("LookSensitivity", 100), 10, 500);
+  const int percent = platform::settings::kLookSensitivity.Get(store);
   s.sensitivity = static_cast<float>(percent) / 100.f;
-  s.invert = store.GetInt("InvertLook", 0) != 0;
+  s.invert = platform::settings::kInvertLook.Get(store);
   return s;
 }
 

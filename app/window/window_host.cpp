@@ -29,7 +29,8 @@ std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine& engine, const Window
   host->window_ = GlWindow::Open(options, error);
   if (!host->window_) return nullptr;
   std::string why;
-  host->renderer_ = engine::gl::GlRenderer::Create(host->window_->dialect(), &why);
+  host->renderer_ =
+      engine::gl::GlRenderer::Create(host->window_->dialect(), &why, &engine.assets());
   if (!host->renderer_) {
     *error = "the renderer does not start on " + host->window_->description() + ": " + why;
     return nullptr;

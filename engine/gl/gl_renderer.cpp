@@ -36,9 +36,9 @@ struct DrawItem {
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(GlslDialect dialect, std::string* error,
-                                               const std::string& font_path) {
+                                               const platform::AssetSource* assets) {
   std::unique_ptr<GlRenderer> renderer(new GlRenderer());
-  if (!renderer->Init(dialect, font_path, error)) return nullptr;
+  if (!renderer->Init(dialect, assets, error)) return nullptr;
   return renderer;
 }
 
@@ -46,7 +46,8 @@ GlRenderer::~GlRenderer() {
   if (empty_vao_) glDeleteVertexArrays(1, &empty_vao_);
 }
 
-bool GlRenderer::Init(GlslDialect dialect, const std::string& font_path, std::string* error) {
+bool GlRenderer::Init(GlslDialect dialect, const platform::AssetSource* assets,
+                      std::string* error) {
   if (!mesh_program_.Build(MeshVertexShader(dialect), MeshFragmentShader(dialect), error))
     return false;
   if (!sky_program_.Build(SkyVertexShader(dialect), SkyFragmentShader(dialect), error))
@@ -57,7 +58,7 @@ bool GlRenderer::Init(GlslDialect dialect, const std::string& font_path, std::st
   cylinder_ = std::make_unique<GlMesh>(MakeCylinder());
   cone_ = std::make_unique<GlMesh>(MakeCone());
   plane_ = std::make_unique<GlMesh>(MakePlane());
-  return imgui_.Init(dialect, font_path, error);
+  return imgui_.Init(dialect, assets, error);
 }
 
 const GlMesh& GlRenderer::MeshFor(const MeshRenderer& r, Vec3* shape_scale) {

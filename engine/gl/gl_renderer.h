@@ -22,8 +22,9 @@ namespace engine::gl {
 class GlRenderer : public RenderBackend {
  public:
   // nullptr with a reason when the shaders or the UI layer do not start on this context.
+  // The interface font comes from `assets` (see ImGuiLayer::Init).
   static std::unique_ptr<GlRenderer> Create(GlslDialect dialect, std::string* error,
-                                            const std::string& font_path = kDefaultFontPath);
+                                            const platform::AssetSource* assets = nullptr);
   ~GlRenderer() override;
 
   void Render(Engine& engine) override;
@@ -36,7 +37,7 @@ class GlRenderer : public RenderBackend {
 
  private:
   GlRenderer() = default;
-  bool Init(GlslDialect dialect, const std::string& font_path, std::string* error);
+  bool Init(GlslDialect dialect, const platform::AssetSource* assets, std::string* error);
   void DrawWorld(Engine& engine);
   const GlMesh& MeshFor(const MeshRenderer& renderer, Vec3* shape_scale);
 

@@ -1,13 +1,13 @@
 #include "engine/gl/imgui_layer.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include <backends/imgui_impl_opengl3.h>
 #include <stb/stb_truetype.h>
 
 #include "engine/log.h"
+#include "platform/asset_source.h"
 
 namespace engine::gl {
 
@@ -21,17 +21,19 @@ ImFont* FontSet::Pick(float pixel_size) const {
   return fonts_.empty() ? nullptr : fonts_.back();
 }
 
-bool LoadFontFile(const std::string& path, std::vector<unsigned char>* data, std::string* why) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    *why = "cannot open " + path;
+bool LoadFont(const platform::AssetSource& assets, const std::string& name,
+              std::vector<unsigned char>* data, std::string* why) {
+  std::string error;
+  const std::optional<std::string> bytes = assets.Read(platform::AssetKind::Font, name, &error);
+  if (!bytes) {
+    *why = assets.Describe(platform::AssetKind::Font, name) + " " + error;
     return false;
   }
-  data->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  data->assign(bytes->begin(), bytes->end());
   stbtt_fontinfo info;
   const int offset = data->empty() ? -1 : stbtt_GetFontOffsetForIndex(data->data(), 0);
   if (offset < 0 || !stbtt_InitFont(&info, data->data(), offset)) {
-    *why = path + " is not a TrueType font";
+    *why = assets.Describe(platform::AssetKind::Font, name) + " is not a TrueType font";
     data->clear();
     return false;
   }
@@ -45,7 +47,8 @@ ImGuiLayer::~ImGuiLayer() {
   ImGui::DestroyContext(context_);
 }
 
-bool ImGuiLayer::Init(GlslDialect dialect, const std::string& font_path, std::string* error) {
+bool ImGuiLayer::Init(GlslDialect dialect, const platform::AssetSource* assets,
+                      std::string* error) {
   IMGUI_CHECKVERSION();
   context_ = ImGui::CreateContext();
   // Another layer's context may be current (ImGui keeps it so); this layer works in its own.
@@ -54,8 +57,8 @@ bool ImGuiLayer::Init(GlslDialect dialect, const std::string& font_path, std::st
   io.IniFilename = nullptr;  // nothing of ImGui's own state is kept between runs
   io.LogFilename = nullptr;
 
-  std::string why;
-  if (LoadFontFile(font_path, &font_data_, &why)) {
+  std::string why = "no font assets";
+  if (assets && LoadFont(*assets, kUiFontName, &font_data_, &why)) {
     for (float size : kFontSizes) {
       ImFontConfig config;
       config.FontDataOwnedByAtlas = false;

@@ -8,9 +8,14 @@
 
 #include "engine/gl/shader_sources.h"
 
+namespace platform {
+class AssetSource;
+}
+
 namespace engine::gl {
 
-inline constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The interface font among the font assets (DejaVu Sans, installed beside the game).
+inline constexpr const char* kUiFontName = "DejaVuSans.ttf";
 
 // The UI font baked at a few pixel sizes; text is drawn from the nearest size at or above the
 // one asked for, scaled down, so it stays sharp on small and large screens.
@@ -31,9 +36,10 @@ class ImGuiLayer {
   ImGuiLayer(const ImGuiLayer&) = delete;
   ImGuiLayer& operator=(const ImGuiLayer&) = delete;
 
-  // Needs the GL context current. A missing or unreadable font falls back to ImGui's built-in
-  // one with a warning in the developer log.
-  bool Init(GlslDialect dialect, const std::string& font_path, std::string* error);
+  // Needs the GL context current. The font comes from `assets` (kUiFontName); without assets,
+  // or with a missing or unreadable font, ImGui's built-in one is used, with a warning in the
+  // developer log.
+  bool Init(GlslDialect dialect, const platform::AssetSource* assets, std::string* error);
   void BeginFrame(int width, int height, float delta_seconds);
   void EndFrame();
   ImDrawList& drawList() { return *ImGui::GetForegroundDrawList(); }
@@ -48,7 +54,8 @@ class ImGuiLayer {
   FontSet fonts_;
 };
 
-// Loads the font file into `data` if it is a usable TrueType font; otherwise a reason.
-bool LoadFontFile(const std::string& path, std::vector<unsigned char>* data, std::string* why);
+// Reads the font asset `name` into `data` if it is a usable TrueType font; otherwise a reason.
+bool LoadFont(const platform::AssetSource& assets, const std::string& name,
+              std::vector<unsigned char>* data, std::string* why);
 
 }  // namespace engine::gl

@@ -74,7 +74,7 @@ MusicContent ReadMusicContent() {
   ContentFile file("frontend/music.json");
   if (!file.ok()) return {};
   ContentObject root = file.root();
-  root.Read("Clip", c.Clip);
+  root.ReadClip("Clip", c.Clip);
   root.Read("Volume", c.Volume);
   if (c.Volume < 0 || c.Volume > 1) root.Fail("Volume", "must lie in 0 .. 1");
   root.Read("musicOnSprite", c.musicOnSprite);

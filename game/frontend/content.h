@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clips.h"
 #include "session/scenes.h"
 
 namespace game {
@@ -49,7 +50,7 @@ struct LevelSelectionContent {
 };
 
 struct MusicContent {
-  std::string Clip = "music_loop";
+  std::string Clip{platform::clips::kMusicLoop};
   float Volume = 0.5f;
   std::string musicOnSprite = "sound_on";
   std::string musicOffSprite = "sound_off";

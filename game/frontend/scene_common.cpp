@@ -10,7 +10,6 @@
 #include "engine/scene.h"
 #include "frontend/music.h"
 #include "frontend/soudddss.h"
-#include "game/content_path.h"
 #include "game/frontend/content.h"
 #include "game/frontend/widgets.h"
 
@@ -37,7 +36,7 @@ void AddFrontEndCamera(engine::Scene& scene, engine::Vec3 position, engine::Vec3
 }
 
 void AddFrontEndAds(engine::Scene& scene, bool with_facade) {
-  const AdConfig config = LoadAdConfig(ContentDir());
+  const AdConfig config = LoadAdConfig(engine::Engine::Get().assets());
   AddAdController(scene, config);
   // The facade's reward button joins the screen's layout band on tall screens.
   if (with_facade) ui::FitToScreen(AddAdsFacade(scene, config), scene.engine().screen());
@@ -49,6 +48,7 @@ void AddMusic(engine::Scene& scene) {
   object.AddComponent<Music>();  // first: a copy removes itself before its source plays
   auto& source = object.AddComponent<engine::AudioSource>();
   source.clip = c.Clip;
+  source.bus = platform::AudioBus::Music;
   source.volume = c.Volume;
   source.loop = true;
   source.playOnEnable = true;

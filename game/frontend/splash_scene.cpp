@@ -4,7 +4,6 @@
 #include "engine/render.h"
 #include "engine/ui.h"
 #include "frontend/splash_base.h"
-#include "game/content_path.h"
 #include "game/content_reader.h"
 #include "game/scene_builders.h"
 #include "game/scene_names.h"
@@ -39,7 +38,7 @@ SplashContent ReadSplash() {
 
 void BuildSplashScene(engine::Scene& scene) {
   const SplashContent c = ReadSplash();
-  AddAdController(scene, LoadAdConfig(ContentDir()));
+  AddAdController(scene, LoadAdConfig(engine::Engine::Get().assets()));
   auto& cam = scene.CreateObject("Main Camera");
   cam.AddComponent<engine::Camera>();
 

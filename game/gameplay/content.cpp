@@ -2,22 +2,10 @@
 
 #include "game/content_reader.h"
 #include "game/scene_names.h"
-#include "platform/sdl_audio/clip_names.h"
 
 namespace game {
 
 namespace {
-
-// The game synthesises its sounds, so a clip must be one it knows; "" plays nothing.
-void ReadClip(ContentObject& o, const std::string& member, std::string& out) {
-  std::string clip = out;
-  const bool present = o.Has(member);
-  o.Read(member, clip);
-  if (!present || !o.json().at(member).is_string()) return;
-  if (!clip.empty() && platform::clips::ClipSeconds(clip) <= 0)
-    return o.Fail(member, "'" + clip + "' is not a sound the game knows");
-  out = clip;
-}
 
 void ReadDelay(ContentObject& o, const std::string& member, float& out) {
   float v = out;
@@ -53,10 +41,10 @@ GameplayContent LoadGameplayContent() {
   }
   ReadDelay(root, "GameWinDelay", c.GameWinDelay);
   ReadDelay(root, "GameLooseDelay", c.GameLooseDelay);
-  ReadClip(root, "Music", c.Music);
-  ReadClip(root, "LevelCompleteSFX", c.LevelCompleteSFX);
-  ReadClip(root, "LevelFailedSFX", c.LevelFailedSFX);
-  ReadClip(root, "CountDown", c.CountDown);
+  root.ReadClip("Music", c.Music);
+  root.ReadClip("LevelCompleteSFX", c.LevelCompleteSFX);
+  root.ReadClip("LevelFailedSFX", c.LevelFailedSFX);
+  root.ReadClip("CountDown", c.CountDown);
   root.Read("HelpText", c.HelpText);
   root.Ignore("_comment");
   root.Finish();

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clips.h"
 #include "session/scenes.h"
 
 namespace game {
@@ -38,10 +39,10 @@ struct GameplayContent {
   std::vector<GameOverContent> States;
   float GameWinDelay = 0;
   float GameLooseDelay = 0;
-  std::string Music = "music_loop";
-  std::string LevelCompleteSFX = "win";
-  std::string LevelFailedSFX = "fail";
-  std::string CountDown = "countdown";
+  std::string Music{platform::clips::kMusicLoop};
+  std::string LevelCompleteSFX{platform::clips::kWin};
+  std::string LevelFailedSFX{platform::clips::kFail};
+  std::string CountDown{platform::clips::kCountdown};
   std::string HelpText;
 };
 

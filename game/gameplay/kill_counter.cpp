@@ -7,7 +7,7 @@
 #include "kits/fps/prefabs.h"
 #include "mission/game_controller.h"
 #include "mission/game_manager_script.h"
-#include "platform/sdl_audio/clip_names.h"
+#include "platform/clips.h"
 #include "session/game_manager.h"
 
 namespace game {

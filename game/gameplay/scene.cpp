@@ -7,9 +7,9 @@
 #include "ads/ad_config.h"
 #include "ads/ad_scene_objects.h"
 #include "engine/audio.h"
+#include "engine/engine.h"
 #include "engine/scene.h"
 #include "frontend/music.h"
-#include "game/content_path.h"
 #include "game/frontend/characters.h"
 #include "game/gameplay/characters.h"
 #include "game/gameplay/content.h"
@@ -35,6 +35,7 @@ SFX_Objects BuildSounds(engine::Scene& scene, const GameplayContent& content) {
   const std::string clip = Music::Instance ? std::string() : content.Music;
   music.AddComponentWith<engine::AudioSource>([&](engine::AudioSource& a) {
     a.clip = clip;
+    a.bus = platform::AudioBus::Music;
     a.loop = true;
     a.playOnEnable = !clip.empty();
     a.volume = 0.6f;
@@ -44,6 +45,7 @@ SFX_Objects BuildSounds(engine::Scene& scene, const GameplayContent& content) {
   engine::GameObject& countdown = scene.CreateObject("CountDown", &root);
   countdown.AddComponentWith<engine::AudioSource>([&](engine::AudioSource& a) {
     a.clip = content.CountDown;
+    a.bus = platform::AudioBus::Interface;
     a.loop = true;
     a.playOnEnable = !content.CountDown.empty();
   });
@@ -58,7 +60,7 @@ SFX_Objects BuildSounds(engine::Scene& scene, const GameplayContent& content) {
 
 void BuildGamePlayScene(engine::Scene& scene) {
   const GameplayContent content = LoadGameplayContent();
-  AddAdController(scene, LoadAdConfig(ContentDir()));
+  AddAdController(scene, LoadAdConfig(engine::Engine::Get().assets()));
 
   engine::GameObject& root = scene.CreateObject("GameController");
   root.tag = std::string(GameManager::ControllerTag);

@@ -8,8 +8,9 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/process_state.h"
 #include "kits/adsdk/ad_unit_id.h"
-#include "platform/settings_store.h"
+#include "platform/settings_keys.h"
 
 namespace adsdk {
 namespace {
@@ -20,6 +21,8 @@ std::unique_ptr<MediationSdk>& InstanceSlot() {
   static std::unique_ptr<MediationSdk> instance;
   return instance;
 }
+
+const engine::ProcessReset kForgetSdk("adsdk::MediationSdk", [] { InstanceSlot().reset(); });
 
 float Sane(float value, float fallback, float lo, float hi) {
   if (!std::isfinite(value)) return fallback;
@@ -510,7 +513,8 @@ void MediationSdk::UpdateFullScreen(double now) {
 
 GdprApplicable MediationSdk::IsGdprApplicable() const {
   if (gdpr_forced_) return GdprApplicable::True;
-  if (engine_ && !hook_alive_.expired() && engine_->settings().GetInt(kGdprForcedKey, 0) != 0)
+  if (engine_ && !hook_alive_.expired() &&
+      platform::settings::kAdsGdprForced.Get(engine_->settings()))
     return GdprApplicable::True;
   if (!init_done_) return GdprApplicable::Unknown;
   return fill_.gdprApplies;
@@ -519,15 +523,16 @@ GdprApplicable MediationSdk::IsGdprApplicable() const {
 void MediationSdk::ForceGdprApplicable() {
   Record("ForceGdprApplicable");
   gdpr_forced_ = true;
-  if (engine_ && !hook_alive_.expired()) engine_->settings().SetInt(kGdprForcedKey, 1);
+  if (engine_ && !hook_alive_.expired())
+    platform::settings::kAdsGdprForced.Set(engine_->settings(), true);
 }
 
 ConsentStatus MediationSdk::StoredConsent() const {
   if (!engine_ || hook_alive_.expired()) return ConsentStatus::Unknown;
-  const int stored = engine_->settings().GetInt(kConsentKey, 0);
-  if (stored < 0 || stored > static_cast<int>(ConsentStatus::Consented))
-    return ConsentStatus::Unknown;
-  return static_cast<ConsentStatus>(stored);
+  // A damaged value reads as the key's default, unknown.
+  static_assert(platform::settings::kAdsConsent.info().max ==
+                static_cast<int>(ConsentStatus::Consented));
+  return static_cast<ConsentStatus>(platform::settings::kAdsConsent.Get(engine_->settings()));
 }
 
 ConsentStatus MediationSdk::CurrentConsentStatus() const {
@@ -545,7 +550,7 @@ bool MediationSdk::CanCollectPersonalInfo() const {
 void MediationSdk::RecordConsent(ConsentStatus status) {
   const ConsentStatus before = CurrentConsentStatus();
   if (engine_ && !hook_alive_.expired())
-    engine_->settings().SetInt(kConsentKey, static_cast<int>(status));
+    platform::settings::kAdsConsent.Set(engine_->settings(), static_cast<int>(status));
   const ConsentStatus after = CurrentConsentStatus();
   if (before == after) return;
   const bool can_collect = CanCollectPersonalInfo();

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/event.h"
 #include "kits/adsdk/ad_views.h"
-#include "kits/adsdk/event.h"
 #include "kits/adsdk/sdk_types.h"
 
 namespace engine {
@@ -29,10 +29,6 @@ namespace adsdk {
 
 class MediationSdk {
  public:
-  // The SDK's own keys in the settings store.
-  static constexpr const char* kConsentKey = "adsdk.consent";
-  static constexpr const char* kGdprForcedKey = "adsdk.gdpr_forced";
-
   static MediationSdk& Instance();
   static void ResetForTests();
 
@@ -95,24 +91,26 @@ class MediationSdk {
   bool AnswerConsentDialog(bool accept);
 
   // --- Events -------------------------------------------------------------------------
-  Event<std::string> OnSdkInitializedEvent;                          // ad unit
-  Event<std::string, float> OnAdLoadedEvent;                         // banner: ad unit, height px
-  Event<std::string, std::string> OnAdFailedEvent;                   // banner: ad unit, error
-  Event<std::string> OnInterstitialLoadedEvent;                      // ad unit
-  Event<std::string, std::string> OnInterstitialFailedEvent;         // ad unit, error
-  Event<std::string> OnInterstitialShownEvent;                       // ad unit
-  Event<std::string> OnInterstitialDismissedEvent;                   // ad unit
-  Event<std::string> OnRewardedVideoLoadedEvent;                     // ad unit
-  Event<std::string, std::string> OnRewardedVideoFailedEvent;        // ad unit, error (load)
-  Event<std::string> OnRewardedVideoShownEvent;                      // ad unit
-  Event<std::string, std::string> OnRewardedVideoFailedToPlayEvent;  // ad unit, error
-  Event<std::string, std::string, float> OnRewardedVideoReceivedRewardEvent;  // unit, label, amount
-  Event<std::string> OnRewardedVideoClosedEvent;                              // ad unit
-  Event<> OnConsentDialogLoadedEvent;
-  Event<std::string> OnConsentDialogFailedEvent;  // error
-  Event<> OnConsentDialogShownEvent;
-  Event<> OnConsentDialogDismissedEvent;
-  Event<ConsentStatus, ConsentStatus, bool> OnConsentStatusChangedEvent;  // old, new, can collect
+  engine::Event<std::string> OnSdkInitializedEvent;                    // ad unit
+  engine::Event<std::string, float> OnAdLoadedEvent;                   // banner: ad unit, height px
+  engine::Event<std::string, std::string> OnAdFailedEvent;             // banner: ad unit, error
+  engine::Event<std::string> OnInterstitialLoadedEvent;                // ad unit
+  engine::Event<std::string, std::string> OnInterstitialFailedEvent;   // ad unit, error
+  engine::Event<std::string> OnInterstitialShownEvent;                 // ad unit
+  engine::Event<std::string> OnInterstitialDismissedEvent;             // ad unit
+  engine::Event<std::string> OnRewardedVideoLoadedEvent;               // ad unit
+  engine::Event<std::string, std::string> OnRewardedVideoFailedEvent;  // ad unit, error (load)
+  engine::Event<std::string> OnRewardedVideoShownEvent;                // ad unit
+  engine::Event<std::string, std::string> OnRewardedVideoFailedToPlayEvent;  // ad unit, error
+  engine::Event<std::string, std::string, float>
+      OnRewardedVideoReceivedRewardEvent;                 // unit, label, amount
+  engine::Event<std::string> OnRewardedVideoClosedEvent;  // ad unit
+  engine::Event<> OnConsentDialogLoadedEvent;
+  engine::Event<std::string> OnConsentDialogFailedEvent;  // error
+  engine::Event<> OnConsentDialogShownEvent;
+  engine::Event<> OnConsentDialogDismissedEvent;
+  engine::Event<ConsentStatus, ConsentStatus, bool>
+      OnConsentStatusChangedEvent;  // old, new, can collect
 
   // The app's recent calls, one line each, in order ("RequestBanner <unit> 1 3 [] []").
   const std::vector<std::string>& callLog() const { return call_log_; }

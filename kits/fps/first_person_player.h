@@ -7,6 +7,7 @@
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "platform/clips.h"
 
 namespace fps {
 
@@ -42,9 +43,9 @@ class FirstPersonPlayer : public engine::Component {
 
   // Sounds of the player that are not footsteps or weapons.
   engine::Ref<engine::AudioSource> otherfx;
-  std::string painClip = "hit";
-  std::string deathClip = "death";
-  std::string drownClip = "drown_death";
+  std::string painClip{platform::clips::kHit};
+  std::string deathClip{platform::clips::kDeath};
+  std::string drownClip{platform::clips::kDrownDeath};
 
   void OnUpdate() override;
 

@@ -7,6 +7,7 @@
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "platform/clips.h"
 
 namespace fps {
 
@@ -16,7 +17,7 @@ class NpcDamage : public engine::Component {
   float fallSeconds = 0.6f;
   float removeBodyDelay = 4.f;  // after the fall
   engine::Ref<engine::AudioSource> audioSource;
-  std::string hurtClip = "hit";
+  std::string hurtClip{platform::clips::kHit};
 
   // The damage step: takes hit points, and starts the death routine when none are left.
   void ApplyDamage(float damage);

@@ -6,6 +6,7 @@
 
 #include "engine/component.h"
 #include "engine/ref.h"
+#include "platform/clips.h"
 
 namespace engine {
 class CharacterController;
@@ -25,7 +26,7 @@ class NpcHostile : public engine::Component {
   float attackDamage = 8.f;
   float attackInterval = 1.f;
   float gravity = 20.f;
-  std::string attackClip = "scream";
+  std::string attackClip{platform::clips::kScream};
 
   void OnCreate() override;
   void OnUpdate() override;

@@ -13,6 +13,7 @@
 #include "kits/fps/weapon_inventory.h"
 #include "kits/fps/weapon_pivot.h"
 #include "kits/fps/weapon_unit.h"
+#include "platform/clips.h"
 
 namespace fps {
 
@@ -55,7 +56,7 @@ WeaponSpec PistolSpec() {
   s.reserve = 48;
   s.maxAmmo = 96;
   s.reloadTime = 1.1f;
-  s.fireClip = "shot_pistol";
+  s.fireClip = platform::clips::kShotPistol;
   s.color = {0.2f, 0.2f, 0.22f, 1};
   return s;
 }
@@ -72,7 +73,7 @@ WeaponSpec RifleSpec() {
   s.reserve = 120;
   s.maxAmmo = 240;
   s.reloadTime = 1.8f;
-  s.fireClip = "shot_rifle";
+  s.fireClip = platform::clips::kShotRifle;
   s.color = {0.28f, 0.3f, 0.22f, 1};
   return s;
 }
@@ -143,7 +144,9 @@ GameObject& BuildPlayer(engine::Scene& scene, const PlayerLook& look) {
   cam.AddComponent<engine::Camera>();
   cam.AddComponentWith<CameraControl>([&](CameraControl& c) { c.playerObj = &root; });
   GameObject& fx = scene.CreateObject("PlayerFX", &cam);
-  player.otherfx = &fx.AddComponent<engine::AudioSource>();
+  // The player's own cries: pain, death, drowning.
+  player.otherfx = &fx.AddComponentWith<engine::AudioSource>(
+      [](engine::AudioSource& a) { a.bus = platform::AudioBus::Voice; });
 
   root.AddComponentWith<FirstPersonLook>([&](FirstPersonLook& l) { l.cameraObject = &cam; });
 

@@ -12,6 +12,7 @@
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "kits/fps/layers.h"
+#include "platform/clips.h"
 
 namespace fps {
 
@@ -34,9 +35,9 @@ class WeaponUnit : public engine::Component {
   // Where the projectiles' tracers start (the muzzle); the weapon's own object when empty.
   engine::Ref<engine::GameObject> muzzle;
   engine::Ref<engine::AudioSource> audioSource;
-  std::string fireClip = "shot_pistol";
-  std::string reloadClip = "reload";
-  std::string emptyClip = "click";
+  std::string fireClip{platform::clips::kShotPistol};
+  std::string reloadClip{platform::clips::kReload};
+  std::string emptyClip{platform::clips::kClick};
 
   void OnDisable() override;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/sdl_audio/clip_names.h"
+#include "platform/clips.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Sound made in code: every clip of clip_names.h as mono samples in -1 .. 1. The same name and
+// Sound made in code: every clip of platform/clips.h as mono samples in -1 .. 1. The same name and
 // rate always give the same samples.
 #include <string_view>
 #include <vector>

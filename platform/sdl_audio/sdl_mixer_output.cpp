@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/sdl_audio/clip_names.h"
+#include "platform/clips.h"
 #include "platform/sdl_audio/clip_synth.h"
 
 namespace platform {
@@ -40,7 +40,7 @@ std::unique_ptr<SdlMixerOutput> SdlMixerOutput::Open(std::string* error) {
   std::unique_ptr<SdlMixerOutput> out(new SdlMixerOutput());
   out->opened_ = true;
   Mix_AllocateChannels(kChannels);
-  out->channel_voice_.assign(kChannels, -1);
+  out->channels_.assign(kChannels, ChannelState{});
   for (const clips::ClipInfo& info : clips::kAll) {
     const std::vector<float> mono = SynthesizeClip(info.name, kSynthRate);
     Clip& clip = out->clips_[std::string(info.name)];
@@ -64,7 +64,8 @@ SdlMixerOutput::~SdlMixerOutput() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-AudioOutput::Voice SdlMixerOutput::Play(std::string_view name, float volume, bool loop) {
+AudioOutput::Voice SdlMixerOutput::Play(std::string_view name, AudioBus bus, float volume,
+                                        bool loop) {
   auto it = clips_.find(name);
   if (it == clips_.end() || !it->second.chunk) {
     if (std::find(unknown_.begin(), unknown_.end(), name) == unknown_.end()) {
@@ -73,21 +74,28 @@ AudioOutput::Voice SdlMixerOutput::Play(std::string_view name, float volume, boo
     }
     return -1;
   }
-  const int channel = Mix_PlayChannel(-1, it->second.chunk, loop ? -1 : 0);
-  if (channel < 0 || channel >= kChannels) return -1;  // every channel busy
-  Mix_Volume(channel, MixVolume(volume));
+  // Silent until its volume is set, so the first samples are not heard at the last voice's.
+  const int free_channel = Mix_GroupAvailable(-1);
+  if (free_channel < 0 || free_channel >= kChannels) return -1;  // every channel busy
+  Mix_Volume(free_channel, 0);
+  const int channel = Mix_PlayChannel(free_channel, it->second.chunk, loop ? -1 : 0);
+  if (channel < 0 || channel >= kChannels) return -1;
+  ChannelState& state = channels_[static_cast<size_t>(channel)];
+  state.bus = bus;
+  state.volume = volume;
+  ApplyVolume(channel);
   // A sound started during the pause waits for the resume, as the ones already playing do.
   if (paused_) Mix_Pause(channel);
   serial_ = (serial_ + 1) & 0xffffff;
   const Voice voice = (serial_ << kChannelBits) | channel;
-  channel_voice_[static_cast<size_t>(channel)] = voice;
+  state.voice = voice;
   return voice;
 }
 
 int SdlMixerOutput::ChannelOf(Voice voice) const {
   if (voice < 0) return -1;
   const int channel = voice & ((1 << kChannelBits) - 1);
-  if (channel >= kChannels || channel_voice_[static_cast<size_t>(channel)] != voice) return -1;
+  if (channel >= kChannels || channels_[static_cast<size_t>(channel)].voice != voice) return -1;
   return channel;
 }
 
@@ -95,12 +103,25 @@ void SdlMixerOutput::Stop(Voice voice) {
   const int channel = ChannelOf(voice);
   if (channel < 0) return;
   Mix_HaltChannel(channel);
-  channel_voice_[static_cast<size_t>(channel)] = -1;
+  channels_[static_cast<size_t>(channel)].voice = -1;
 }
 
 void SdlMixerOutput::SetVoiceVolume(Voice voice, float volume) {
   const int channel = ChannelOf(voice);
-  if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+  if (channel < 0) return;
+  channels_[static_cast<size_t>(channel)].volume = volume;
+  ApplyVolume(channel);
+}
+
+void SdlMixerOutput::ApplyVolume(int channel) {
+  const ChannelState& state = channels_[static_cast<size_t>(channel)];
+  Mix_Volume(channel, MixVolume(std::clamp(state.volume, 0.f, 1.f) * buses_[state.bus]));
+}
+
+void SdlMixerOutput::SetBusVolume(AudioBus bus, float volume) {
+  buses_.Set(bus, volume);
+  for (int channel = 0; channel < kChannels; ++channel)
+    if (channels_[static_cast<size_t>(channel)].bus == bus) ApplyVolume(channel);
 }
 
 bool SdlMixerOutput::IsPlaying(Voice voice) const {

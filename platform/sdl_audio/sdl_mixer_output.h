@@ -1,6 +1,6 @@
 #pragma once
-// Sound through SDL2_mixer: the clips of clip_names.h synthesised at start-up, one mixer channel
-// a voice, the master volume and the global pause.
+// Sound through SDL2_mixer: the clips of platform/clips.h synthesised at start-up, one mixer
+// channel a voice (its volume the voice's x its bus's), the master volume and the global pause.
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,10 +22,11 @@ class SdlMixerOutput final : public AudioOutput {
   SdlMixerOutput(const SdlMixerOutput&) = delete;
   SdlMixerOutput& operator=(const SdlMixerOutput&) = delete;
 
-  Voice Play(std::string_view clip, float volume, bool loop) override;
+  Voice Play(std::string_view clip, AudioBus bus, float volume, bool loop) override;
   void Stop(Voice voice) override;
   void SetVoiceVolume(Voice voice, float volume) override;
   bool IsPlaying(Voice voice) const override;
+  void SetBusVolume(AudioBus bus, float volume) override;
   void SetMasterVolume(float volume) override;
   void SetPaused(bool paused) override;
 
@@ -35,13 +36,21 @@ class SdlMixerOutput final : public AudioOutput {
  private:
   SdlMixerOutput() = default;
   int ChannelOf(Voice voice) const;  // -1 when the voice is over or was never given
+  void ApplyVolume(int channel);
+
+  struct ChannelState {
+    Voice voice = -1;
+    AudioBus bus = AudioBus::Effects;
+    float volume = 1;  // the voice's own, before its bus
+  };
 
   struct Clip {
     std::vector<unsigned char> pcm;  // interleaved signed 16-bit stereo at the device rate
     Mix_Chunk* chunk = nullptr;
   };
   std::map<std::string, Clip, std::less<>> clips_;
-  std::vector<Voice> channel_voice_;
+  std::vector<ChannelState> channels_;
+  BusVolumes buses_;
   std::vector<std::string> unknown_;
   int serial_ = 0;
   bool paused_ = false;

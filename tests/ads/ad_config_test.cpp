@@ -1,19 +1,18 @@
 // The shipped ads.json and the refusal of bad configuration.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sstream>
 
 #include "ads/ad_config.h"
 #include "engine/log.h"
 #include "kits/adsdk/ad_unit_id.h"
+#include "platform/sdl_asset_source.h"
 
 namespace {
 
 TEST(AdConfig, TheShippedFileIsCleanAndLoadsAdsWithinASecond) {
   engine::LogCapture log;
-  const char* dir = std::getenv("EMBERWILD_CONTENT");
-  const AdConfig c = LoadAdConfig(dir ? dir : "content");
+  const AdConfig c = LoadAdConfig(platform::SdlAssetSource::ForProcess());
   EXPECT_TRUE(log.lines().empty()) << log.Texts().front();
   for (const auto* units :
        {&c.bannerAdUnitsAndroid, &c.interstitialAdUnitsAndroid, &c.rewardedVideoAdUnitsAndroid,
@@ -131,7 +130,8 @@ TEST(AdConfig, AFaultyFileIsRefusedWithOneLineNamingTheMemberAndReason) {
 
 TEST(AdConfig, AMissingFileIsReportedAndGivesTheDefaults) {
   engine::LogCapture log;
-  const AdConfig c = LoadAdConfig("/nonexistent-emberwild-content");
+  const AdConfig c =
+      LoadAdConfig(platform::SdlAssetSource::ForProcess("/nonexistent-emberwild-content"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Content ads.json: (file): cannot be read"));
   EXPECT_TRUE(c.rewardedVideoAdUnitsAndroid.empty());
   EXPECT_EQ(c.IntestetailAdbreakDelay, 0.f);

@@ -2,6 +2,7 @@
 // state table with the ad break, and the new request after every failure.
 #include <gtest/gtest.h>
 
+#include "platform/settings_keys.h"
 #include "tests/ads/ads_fixture.h"
 
 namespace {
@@ -314,8 +315,8 @@ TEST_F(AdsTest, TheConsentDialogIsLoadedAndShownOnlyWhereGdprApplies) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     adsdk::MediationSdk::ResetForTests();
-    eng.settings().DeleteKey(adsdk::MediationSdk::kGdprForcedKey);
-    eng.settings().SetInt(adsdk::MediationSdk::kConsentKey, c.stored);
+    eng.settings().DeleteKey(platform::settings::kAdsGdprForced.key());
+    eng.settings().SetInt(platform::settings::kAdsConsent.key(), c.stored);
     adsdk::FillConfig fill;
     fill.loadLatencySeconds = 0;
     fill.gdprApplies = c.region;

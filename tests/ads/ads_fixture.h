@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
+#include "engine/process_state.h"
 #include "engine/ui.h"
 #include "kits/adsdk/mediation_sdk.h"
 #include "platform/sqlite_settings_store.h"
@@ -28,7 +29,7 @@ class AdsTest : public ::testing::Test {
   static inline const std::string kReward = "22222222222222220000000000000000";
 
   AdsTest() {
-    adsdk::MediationSdk::ResetForTests();
+    engine::ResetProcessState();
     eng.SetSettings(platform::SqliteSettingsStore::Open(":memory:", nullptr));
     config.bannerAdUnitsAndroid = {kBanner};
     config.interstitialAdUnitsAndroid = {kInter};
@@ -37,7 +38,7 @@ class AdsTest : public ::testing::Test {
     config.rewardedKeywords = "a,b,c";
     config.sdkFill.loadLatencySeconds = 0.1f;
   }
-  ~AdsTest() override { adsdk::MediationSdk::ResetForTests(); }
+  ~AdsTest() override { engine::ResetProcessState(); }
 
   using Extra = std::function<void(engine::Scene&)>;
   // Registers `name` with a controller and `extra`, and starts it when it is the first scene.

@@ -2,8 +2,6 @@
 // menu: tap the button, watch, get 100 coins.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "ads/vornic_ads_manager.h"
 #include "engine/input.h"
 #include "tests/ads/ads_fixture.h"
@@ -12,10 +10,7 @@ namespace {
 
 class RewardedFlowTest : public AdsTest {
  protected:
-  RewardedFlowTest() {
-    const char* dir = std::getenv("EMBERWILD_CONTENT");
-    config = LoadAdConfig(dir ? dir : "content");
-  }
+  RewardedFlowTest() { config = LoadAdConfig(eng.assets()); }
   void StartMenu() {
     Start([this](engine::Scene& s) { AddAdsFacade(s, config); });
   }

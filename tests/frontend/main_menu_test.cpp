@@ -7,9 +7,9 @@
 #include "engine/input.h"
 #include "engine/ui.h"
 #include "frontend/main_menu.h"
-#include "game/content_path.h"
 #include "game/frontend/content.h"
 #include "kits/adsdk/mediation_sdk.h"
+#include "platform/memory_asset_source.h"
 #include "platform/recording_url_opener.h"
 #include "session/game_manager.h"
 #include "session/save_data.h"
@@ -135,13 +135,12 @@ TEST_F(MainMenuTest, LinksOpenTheConfiguredAddresses) {
 
 TEST_F(MainMenuTest, AnAddressThatIsNotWebIsNeitherReadNorOpened) {
   // From content: the file is refused and the built-in addresses are used.
-  const auto dir = data_dir / "content";
-  std::filesystem::create_directories(dir / "frontend");
-  std::ofstream(dir / "frontend" / "main_menu.json")
-      << R"({"MoreFunUrl": "file:///etc/passwd", "Title": "X"})";
-  game::SetContentDir(dir.string());
+  auto assets = std::make_shared<platform::MemoryAssetSource>();
+  assets->Add(platform::AssetKind::Content, "frontend/main_menu.json",
+              R"({"MoreFunUrl": "file:///etc/passwd", "Title": "X"})");
+  eng->SetAssets(assets);
   const game::MainMenuContent read = game::ReadMainMenuContent();
-  game::SetContentDir("");
+  eng->SetAssets(nullptr);  // the shipped content again
   EXPECT_EQ(read.MoreFunUrl, game::MainMenuContent{}.MoreFunUrl);
   EXPECT_EQ(read.Title, "EMBERWILD");
   EXPECT_TRUE(log.Contains(engine::LogLevel::Error,

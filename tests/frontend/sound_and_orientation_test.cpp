@@ -53,6 +53,19 @@ TEST_F(SoundTest, AnyStoredMuteValueSilencesAndTheNextPressTurnsSoundOn) {
   EXPECT_EQ(Icon(), "sound_off");
 }
 
+TEST_F(SoundTest, TheMenuMusicIsOnTheMusicBusAndMuteSilencesEveryBusThroughTheMaster) {
+  StartIn("MainMenu");
+  Frame();
+  ASSERT_FALSE(eng->audio().history().empty());
+  EXPECT_EQ(eng->audio().history().front().bus, platform::AudioBus::Music);
+  eng->audio().SetBusVolume(platform::AudioBus::Music, 0.4f);
+  ASSERT_TRUE(Click("PasueMusic"));
+  EXPECT_EQ(eng->audio().volume(), 0.f);
+  ASSERT_TRUE(Click("PasueMusic"));
+  EXPECT_EQ(eng->audio().volume(), 1.f);
+  EXPECT_EQ(eng->audio().busVolume(platform::AudioBus::Music), 0.4f) << "a bus keeps its own";
+}
+
 TEST_F(SoundTest, WithoutAMusicObjectTheButtonStillWorks) {
   eng->RegisterScene("Bare", [](engine::Scene& scene) {
     auto& o = scene.CreateObject("SoundToggle");

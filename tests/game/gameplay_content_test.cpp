@@ -7,10 +7,12 @@
 #include <fstream>
 #include <map>
 
+#include "engine/engine.h"
 #include "engine/log.h"
-#include "game/content_path.h"
+#include "game/frontend/content.h"
 #include "game/gameplay/content.h"
 #include "game/gameplay/level_content.h"
+#include "platform/sdl_asset_source.h"
 #include "session/game_manager.h"
 #include "tests/support/game_fixture.h"
 
@@ -86,11 +88,12 @@ class SpoiltContentTest : public ::testing::Test {
         ("emberwild-content-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
          "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
-    std::filesystem::copy(game::ContentDir(), dir_, std::filesystem::copy_options::recursive);
-    game::SetContentDir(dir_.string());
+    std::filesystem::copy(platform::SdlAssetSource::ForProcess().folders().content, dir_,
+                          std::filesystem::copy_options::recursive);
+    eng_.SetAssets(
+        std::make_shared<platform::SdlAssetSource>(platform::SdlAssetSource::ForProcess(dir_)));
   }
   ~SpoiltContentTest() override {
-    game::SetContentDir("");
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
   }
@@ -98,6 +101,7 @@ class SpoiltContentTest : public ::testing::Test {
     std::ofstream(dir_ / relative, std::ios::trunc) << text;
   }
   std::filesystem::path dir_;
+  engine::Engine eng_;
 };
 
 TEST_F(SpoiltContentTest, AFaultyLevelFileIsRefusedWithOneErrorLine) {
@@ -181,14 +185,34 @@ TEST_F(SpoiltContentTest, AFaultyMissionSettingsFileFallsBackToTheDefaults) {
   }
 }
 
+TEST_F(SpoiltContentTest, TheMenuMusicMustBeASoundTheGameKnows) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {R"({"Clip": "kazoo"})", "Clip: 'kazoo' is not a sound the game knows"},
+      {R"({"Clip": 3})", "Clip: must be text"},
+  };
+  for (const auto& [text, error] : cases) {
+    SCOPED_TRACE(text);
+    Write("frontend/music.json", text);
+    engine::LogCapture log;
+    const game::MusicContent c = game::ReadMusicContent();
+    const auto errors = Errors(log);
+    ASSERT_EQ(errors.size(), 1u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(errors[0], "[error] Content frontend/music.json: " + error);
+    EXPECT_EQ(c.Clip, "music_loop");
+  }
+  Write("frontend/music.json", R"({"Clip": ""})");  // no music at all is a choice
+  EXPECT_EQ(game::ReadMusicContent().Clip, "");
+}
+
 class SpoiltGameplaySceneTest : public testing_support::GameFixture {
  protected:
   SpoiltGameplaySceneTest() {
     dir_ = data_dir / "content";
-    std::filesystem::copy(game::ContentDir(), dir_, std::filesystem::copy_options::recursive);
-    game::SetContentDir(dir_.string());
+    std::filesystem::copy(platform::SdlAssetSource::ForProcess().folders().content, dir_,
+                          std::filesystem::copy_options::recursive);
+    eng->SetAssets(
+        std::make_shared<platform::SdlAssetSource>(platform::SdlAssetSource::ForProcess(dir_)));
   }
-  ~SpoiltGameplaySceneTest() override { game::SetContentDir(""); }
   std::filesystem::path dir_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <climits>
 
+#include "platform/memory_settings_store.h"
 #include "tests/support/temp_dir.h"
 
 namespace platform {
@@ -12,17 +13,29 @@ namespace {
 
 using ew_test::TempDir;
 
-// Every behaviour of the store holds for a file and for :memory: alike.
-class SettingsStoreTest : public testing::TestWithParam<bool> {
+enum class StoreKind { SqliteFile, SqliteMemory, Memory };
+
+// Every behaviour of the store holds for a file, for SQLite's :memory: and for the plain
+// in-memory store alike.
+class SettingsStoreTest : public testing::TestWithParam<StoreKind> {
  protected:
   void SetUp() override {
     std::string error;
-    store_ = GetParam() ? SqliteSettingsStore::OpenInFolder(dir_.path(), &error)
-                        : SqliteSettingsStore::Open(SqliteSettingsStore::kInMemory, &error);
+    switch (GetParam()) {
+      case StoreKind::SqliteFile:
+        store_ = SqliteSettingsStore::OpenInFolder(dir_.path(), &error);
+        break;
+      case StoreKind::SqliteMemory:
+        store_ = SqliteSettingsStore::Open(SqliteSettingsStore::kInMemory, &error);
+        break;
+      case StoreKind::Memory:
+        store_ = std::make_unique<MemorySettingsStore>();
+        break;
+    }
     ASSERT_NE(store_, nullptr) << error;
   }
   TempDir dir_;
-  std::unique_ptr<SqliteSettingsStore> store_;
+  std::unique_ptr<SettingsStore> store_;
 };
 
 TEST_P(SettingsStoreTest, GetSetDeleteAndDefaults) {
@@ -79,9 +92,19 @@ TEST_P(SettingsStoreTest, WholeIntRange) {
   EXPECT_EQ(store_->GetInt("neg"), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(FileAndMemory, SettingsStoreTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& p) {
-                           return p.param ? "File" : "Memory";
+INSTANTIATE_TEST_SUITE_P(EveryStore, SettingsStoreTest,
+                         testing::Values(StoreKind::SqliteFile, StoreKind::SqliteMemory,
+                                         StoreKind::Memory),
+                         [](const testing::TestParamInfo<StoreKind>& p) {
+                           switch (p.param) {
+                             case StoreKind::SqliteFile:
+                               return "SqliteFile";
+                             case StoreKind::SqliteMemory:
+                               return "SqliteMemory";
+                             case StoreKind::Memory:
+                               break;
+                           }
+                           return "Memory";
                          });
 
 // Opens the database with plain SQLite, the way a second process would.

@@ -1,6 +1,6 @@
 #pragma once
 // An engine with a data folder in a fresh temporary folder and an in-memory settings store, and
-// the session singletons wiped before and after, as at the start of a process.
+// the process-wide state wiped before and after, as at the start of a process.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/process_state.h"
 #include "platform/local_data_folder.h"
 #include "platform/sqlite_settings_store.h"
 #include "session/game_manager.h"
@@ -18,20 +19,15 @@
 class SessionTest : public testing::Test {
  protected:
   SessionTest() {
-    GameManager::ResetForTests();
-    SaveData::ResetForTests();
+    engine::ResetProcessState();
     eng_.SetSettings(platform::SqliteSettingsStore::Open(":memory:", nullptr));
     eng_.SetDataFolder(std::make_shared<platform::LocalDataFolder>(dir_.path()));
   }
-  ~SessionTest() override {
-    GameManager::ResetForTests();
-    SaveData::ResetForTests();
-  }
+  ~SessionTest() override { engine::ResetProcessState(); }
 
   // Forgets the session as a new process would, keeping the files.
   void Restart() {
-    GameManager::ResetForTests();
-    SaveData::ResetForTests();
+    engine::ResetProcessState();
     log_.Clear();
   }
 

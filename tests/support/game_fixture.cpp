@@ -2,32 +2,18 @@
 
 #include <random>
 
+#include "engine/process_state.h"
 #include "engine/ui.h"
 #include "game/scene_registry.h"
-#include "kits/adsdk/mediation_sdk.h"
 #include "platform/local_data_folder.h"
 #include "platform/recording_url_opener.h"
 #include "platform/settings_store.h"
 #include "platform/sqlite_settings_store.h"
-#include "session/game_manager.h"
-#include "session/save_data.h"
 
 namespace testing_support {
 
-std::vector<std::function<void()>>& GameFixture::Resets() {
-  static std::vector<std::function<void()>> resets;
-  return resets;
-}
-
-void GameFixture::AddReset(std::function<void()> reset) {
-  Resets().push_back(std::move(reset));
-}
-
 void GameFixture::RunResets() {
-  GameManager::ResetForTests();
-  SaveData::ResetForTests();
-  adsdk::MediationSdk::ResetForTests();
-  for (auto& r : Resets()) r();
+  engine::ResetProcessState();
 }
 
 GameFixture::GameFixture() {

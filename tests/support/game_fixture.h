@@ -1,8 +1,7 @@
 #pragma once
 // A whole game in a test: an engine with a real SQLite store in memory, a data folder in a fresh
-// temporary directory, the five scenes registered, and the process-wide singletons reset, so
-// every test starts like a new install. Tests add their own reset hooks for singletons of their
-// subsystem through AddReset.
+// temporary directory, the five scenes registered, and the process-wide state reset
+// (engine::ResetProcessState) before and after, so every test starts like a new install.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,9 +40,6 @@ class GameFixture : public ::testing::Test {
   int Setting(const std::string& key, int def = 0);
   void SetSetting(const std::string& key, int value);
 
-  // Registered by subsystems with singletons of their own; run before and after each test.
-  static void AddReset(std::function<void()> reset);
-
   static constexpr float kDt = 1.f / 60;
   std::filesystem::path data_dir;
   std::unique_ptr<engine::Engine> eng;
@@ -51,7 +47,6 @@ class GameFixture : public ::testing::Test {
   engine::LogCapture log;
 
  private:
-  static std::vector<std::function<void()>>& Resets();
   void RunResets();
 };
 

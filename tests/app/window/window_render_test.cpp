@@ -20,6 +20,7 @@
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/ui.h"
+#include "platform/memory_asset_source.h"
 
 // Under AddressSanitizer: the GL driver and D-Bus keep allocations to process exit and are
 // unloaded before the leak report, so their stacks cannot be suppressed by name. Memory errors
@@ -177,8 +178,9 @@ TEST_F(WindowRenderTest, MissingFontFallsBackWithAWarning) {
   if (!Open()) GTEST_SKIP() << skip_reason_;
   engine::LogCapture log;
   std::string error;
-  auto renderer = engine::gl::GlRenderer::Create(engine::gl::GlslDialect::Core330, &error,
-                                                 "/nonexistent/font.ttf");
+  platform::MemoryAssetSource no_font;
+  auto renderer =
+      engine::gl::GlRenderer::Create(engine::gl::GlslDialect::Core330, &error, &no_font);
   ASSERT_TRUE(renderer) << error;
   EXPECT_TRUE(log.Contains("UI font unavailable"));
   EXPECT_FALSE(renderer->fonts().empty());

@@ -1,6 +1,7 @@
 // GDPR applicability and consent: the SDK's own state, kept in the settings store.
 #include <gtest/gtest.h>
 
+#include "platform/settings_keys.h"
 #include "tests/kits/adsdk/sdk_fixture.h"
 
 namespace {
@@ -13,7 +14,7 @@ TEST_F(SdkTest, GdprIsUnknownUntilInitialisedThenTheRegionsAnswerUnlessForced) {
        {GdprApplicable::Unknown, GdprApplicable::False, GdprApplicable::True}) {
     SCOPED_TRACE(adsdk::ToString(region));
     adsdk::MediationSdk::ResetForTests();
-    eng.settings().DeleteKey(adsdk::MediationSdk::kGdprForcedKey);
+    eng.settings().DeleteKey(platform::settings::kAdsGdprForced.key());
     adsdk::FillConfig fill;
     fill.gdprApplies = region;
     sdk().Configure(fill);
@@ -24,7 +25,7 @@ TEST_F(SdkTest, GdprIsUnknownUntilInitialisedThenTheRegionsAnswerUnlessForced) {
     EXPECT_EQ(sdk().IsGdprApplicable(), region);
     sdk().ForceGdprApplicable();
     EXPECT_EQ(sdk().IsGdprApplicable(), GdprApplicable::True);
-    EXPECT_EQ(eng.settings().GetInt(adsdk::MediationSdk::kGdprForcedKey), 1);
+    EXPECT_EQ(eng.settings().GetInt(platform::settings::kAdsGdprForced.key()), 1);
   }
 }
 
@@ -48,7 +49,7 @@ TEST_F(SdkTest, ConsentDecisionsAreRecordedUnderTheSdksOwnKey) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    eng.settings().DeleteKey(adsdk::MediationSdk::kConsentKey);
+    eng.settings().DeleteKey(platform::settings::kAdsConsent.key());
     adsdk::FillConfig fill;
     fill.publisherWhitelisted = c.whitelisted;
     fill.doNotTrack = c.do_not_track;
@@ -61,9 +62,9 @@ TEST_F(SdkTest, ConsentDecisionsAreRecordedUnderTheSdksOwnKey) {
   sdk().RevokeConsent();
   adsdk::MediationSdk::ResetForTests();
   EXPECT_EQ(sdk().CurrentConsentStatus(), ConsentStatus::Denied);
-  EXPECT_EQ(eng.settings().GetInt(adsdk::MediationSdk::kConsentKey),
+  EXPECT_EQ(eng.settings().GetInt(platform::settings::kAdsConsent.key()),
             static_cast<int>(ConsentStatus::Denied));
-  eng.settings().SetInt(adsdk::MediationSdk::kConsentKey, 99);  // damaged: read as unknown
+  eng.settings().SetInt(platform::settings::kAdsConsent.key(), 99);  // damaged: read as unknown
   EXPECT_EQ(sdk().CurrentConsentStatus(), ConsentStatus::Unknown);
 }
 
@@ -92,7 +93,8 @@ TEST_F(SdkTest, TheConsentDialogLoadsShowsAndRecordsTheUsersAnswer) {
     Frames(1);
     const ConsentStatus expected = accept ? ConsentStatus::Consented : ConsentStatus::Denied;
     EXPECT_EQ(sdk().CurrentConsentStatus(), expected);
-    EXPECT_EQ(eng.settings().GetInt(adsdk::MediationSdk::kConsentKey), static_cast<int>(expected));
+    EXPECT_EQ(eng.settings().GetInt(platform::settings::kAdsConsent.key()),
+              static_cast<int>(expected));
     EXPECT_TRUE(Has("consent-shown"));
     EXPECT_TRUE(Has("consent-dismissed"));
     EXPECT_TRUE(Has(accept ? "consent-changed unknown -> consented collect"

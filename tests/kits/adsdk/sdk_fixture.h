@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/process_state.h"
 #include "engine/ui.h"
 #include "kits/adsdk/mediation_sdk.h"
 #include "platform/sqlite_settings_store.h"
@@ -22,14 +23,14 @@ class SdkTest : public ::testing::Test {
   static inline const std::string kOther = "fedcba9876543210fedcba9876543210";
 
   SdkTest() {
-    adsdk::MediationSdk::ResetForTests();
+    engine::ResetProcessState();
     eng.SetSettings(platform::SqliteSettingsStore::Open(":memory:", nullptr));
     eng.RegisterScene("Test", [](engine::Scene&) {});
     eng.StartScene("Test");
     Fill();
     Record();
   }
-  ~SdkTest() override { adsdk::MediationSdk::ResetForTests(); }
+  ~SdkTest() override { engine::ResetProcessState(); }
 
   adsdk::MediationSdk& sdk() { return adsdk::MediationSdk::Instance(); }
 
@@ -67,7 +68,7 @@ class SdkTest : public ::testing::Test {
 
   engine::Engine eng;
   std::vector<std::string> events;
-  std::vector<adsdk::Subscription> subs;
+  std::vector<engine::Subscription> subs;
 
  private:
   void Record() {

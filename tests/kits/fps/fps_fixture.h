@@ -8,6 +8,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/physics.h"
+#include "engine/process_state.h"
 #include "kits/fps/first_person_player.h"
 #include "kits/fps/hooks.h"
 #include "kits/fps/prefabs.h"
@@ -20,12 +21,12 @@ using engine::Vec3;
 class FpsTest : public ::testing::Test {
  protected:
   FpsTest() {
-    fps::ResetHooks();
+    engine::ResetProcessState();
     eng.RegisterScene("Arena", [](engine::Scene&) {});
     eng.StartScene("Arena");
     Box("Floor", {0, -0.5f, 0}, {200, 1, 200});
   }
-  ~FpsTest() override { fps::ResetHooks(); }
+  ~FpsTest() override { engine::ResetProcessState(); }
 
   engine::Scene& scene() { return eng.activeScene(); }
   void Frame(int n = 1) {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/sdl_audio/clip_names.h"
+#include "platform/clips.h"
 
 namespace platform {
 namespace {

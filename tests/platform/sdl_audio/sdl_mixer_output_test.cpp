@@ -11,7 +11,7 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "platform/sdl_audio/clip_names.h"
+#include "platform/clips.h"
 
 namespace platform {
 namespace {
@@ -28,13 +28,13 @@ class SdlMixerOutputTest : public ::testing::Test {
 };
 
 TEST_F(SdlMixerOutputTest, VoicesPlayStopAndNeverReachALaterSound) {
-  const auto first = out_->Play(clips::kMusicLoop, 0.5f, true);
+  const auto first = out_->Play(clips::kMusicLoop, AudioBus::Effects, 0.5f, true);
   ASSERT_GE(first, 0);
   EXPECT_TRUE(out_->IsPlaying(first));
   out_->Stop(first);
   EXPECT_FALSE(out_->IsPlaying(first));
   // The next sound may take the same channel; the old voice must not reach it.
-  const auto second = out_->Play(clips::kMusicLoop, 0.5f, true);
+  const auto second = out_->Play(clips::kMusicLoop, AudioBus::Effects, 0.5f, true);
   ASSERT_GE(second, 0);
   EXPECT_NE(second, first);
   out_->Stop(first);
@@ -44,9 +44,9 @@ TEST_F(SdlMixerOutputTest, VoicesPlayStopAndNeverReachALaterSound) {
 }
 
 TEST_F(SdlMixerOutputTest, PauseHoldsNewAndPlayingSounds) {
-  const auto playing = out_->Play(clips::kMusicLoop, 1, true);
+  const auto playing = out_->Play(clips::kMusicLoop, AudioBus::Effects, 1, true);
   out_->SetPaused(true);
-  const auto started = out_->Play(clips::kBeep, 1, false);
+  const auto started = out_->Play(clips::kBeep, AudioBus::Effects, 1, false);
   ASSERT_GE(started, 0);
   EXPECT_TRUE(out_->IsPlaying(playing));
   EXPECT_TRUE(out_->IsPlaying(started)) << "a paused sound is held, not dropped";
@@ -65,7 +65,7 @@ TEST_F(SdlMixerOutputTest, TheGamesVolumeAndPauseReachTheMixer) {
   eng.SetAudioOutput(std::shared_ptr<AudioOutput>(std::move(out_)));
   eng.audio().SetVolume(0.25f);
   EXPECT_EQ(Mix_MasterVolume(-1), 32);
-  const auto voice = mixer->Play(clips::kMusicLoop, 1, true);
+  const auto voice = mixer->Play(clips::kMusicLoop, AudioBus::Effects, 1, true);
   ASSERT_GE(voice, 0);
   eng.audio().SetPaused(true);
   EXPECT_EQ(Mix_Paused(-1), 1);
@@ -77,11 +77,33 @@ TEST_F(SdlMixerOutputTest, TheGamesVolumeAndPauseReachTheMixer) {
   eng.SetAudioOutput(nullptr);
 }
 
+TEST_F(SdlMixerOutputTest, BusVolumesScaleTheirChannelsOnly) {
+  engine::Engine eng;
+  platform::SdlMixerOutput* mixer = out_.get();
+  eng.audio().SetBusVolume(AudioBus::Music, 0.5f);  // before the mixer is there: kept for it
+  eng.SetAudioOutput(std::shared_ptr<AudioOutput>(std::move(out_)));
+  const auto music = mixer->Play(clips::kMusicLoop, AudioBus::Music, 1, true);
+  const auto beep = mixer->Play(clips::kBeep, AudioBus::Interface, 0.5f, true);
+  ASSERT_GE(music, 0);
+  ASSERT_GE(beep, 0);
+  auto channel_volume = [](AudioOutput::Voice v) { return Mix_Volume(v & 63, -1); };
+  EXPECT_EQ(channel_volume(music), 64);
+  EXPECT_EQ(channel_volume(beep), 64);
+  eng.audio().SetBusVolume(AudioBus::Music, 0.25f);
+  EXPECT_EQ(channel_volume(music), 32);
+  EXPECT_EQ(channel_volume(beep), 64) << "another bus is left alone";
+  mixer->SetVoiceVolume(music, 0.5f);
+  EXPECT_EQ(channel_volume(music), 16);
+  mixer->Stop(music);
+  mixer->Stop(beep);
+  eng.SetAudioOutput(nullptr);
+}
+
 TEST_F(SdlMixerOutputTest, UnknownClipsAreReportedOnceAndGiveNoVoice) {
   std::vector<std::string> reported;
   out_->onUnknownClip = [&](std::string_view name) { reported.emplace_back(name); };
-  EXPECT_LT(out_->Play("no_such_clip", 1, false), 0);
-  EXPECT_LT(out_->Play("no_such_clip", 1, false), 0);
+  EXPECT_LT(out_->Play("no_such_clip", AudioBus::Effects, 1, false), 0);
+  EXPECT_LT(out_->Play("no_such_clip", AudioBus::Effects, 1, false), 0);
   EXPECT_EQ(reported, std::vector<std::string>{"no_such_clip"});
   EXPECT_FALSE(out_->IsPlaying(-1));
   out_->Stop(-1);  // harmless

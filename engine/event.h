@@ -1,14 +1,16 @@
 #pragma once
-// Typed multicast events. Subscribing returns a Subscription that removes the handler when it is
-// reset or destroyed, and stays safe when the event itself is gone first (an SDK instance is
-// replaced when the engine changes, while a component may still hold its token).
+// Typed multicast events (signals) for every kit and the game. Subscribing returns a
+// Subscription that removes the handler when it is reset or destroyed, and stays safe when the
+// event itself is gone first: a service may be replaced (the ads SDK is, when the engine
+// changes) while a component still holds its token. Delivery is synchronous, in subscription
+// order; the emitter decides when (the ads SDK emits from its frame hook).
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
-namespace adsdk {
+namespace engine {
 
 namespace detail {
 class SlotTableBase {
@@ -98,4 +100,4 @@ class Event {
   std::shared_ptr<Table> table_;
 };
 
-}  // namespace adsdk
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Every sound clip the game can name, one line each: the name code uses, the clip's name (as
+// content files write it) and its length in seconds. The window build synthesises each clip at
+// start-up (platform/sdl_audio/clip_synth.cpp holds the synthesis, which a test checks covers
+// them all); headless runs know them by name and length only. Game code, kits and content name
+// clips through this list, so a misspelt clip is a compile error or a refused content file
+// rather than silence.
+//
+// To add a clip: one line here, and its synthesis in clip_synth.cpp.
+#include <array>
+#include <string_view>
+
+// clang-format off
+#define EMBERWILD_CLIPS(X)                     \
+  X(kClick,      "click",       0.04f)         \
+  X(kBeep,       "beep",        0.15f)         \
+  X(kShotPistol, "shot_pistol", 0.35f)         \
+  X(kShotRifle,  "shot_rifle",  0.5f)          \
+  X(kScream,     "scream",      0.9f)          \
+  X(kDeath,      "death",       1.2f)          \
+  X(kDrownDeath, "drown_death", 1.6f)          \
+  X(kWin,        "win",         1.4f)          \
+  X(kFail,       "fail",        1.6f)          \
+  X(kCountdown,  "countdown",   0.12f)         \
+  X(kMusicLoop,  "music_loop",  8.0f)          \
+  X(kReload,     "reload",      0.6f)          \
+  X(kHit,        "hit",         0.18f)
+// clang-format on
+
+namespace platform::clips {
+
+struct ClipInfo {
+  std::string_view name;
+  float seconds;  // length of the synthesised clip
+};
+
+#define EW_CLIP_NAME(id, name, seconds) inline constexpr std::string_view id = name;
+EMBERWILD_CLIPS(EW_CLIP_NAME)
+#undef EW_CLIP_NAME
+
+#define EW_CLIP_INFO(id, name, seconds) ClipInfo{id, seconds},
+inline constexpr std::array kAll = {EMBERWILD_CLIPS(EW_CLIP_INFO)};
+#undef EW_CLIP_INFO
+
+// The catalogue's entry of a clip, or null for a name it does not hold.
+constexpr const ClipInfo* Find(std::string_view name) {
+  for (const ClipInfo& c : kAll)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+// Length of a known clip in seconds, 0 for an unknown name.
+constexpr float ClipSeconds(std::string_view name) {
+  const ClipInfo* c = Find(name);
+  return c ? c->seconds : 0.f;
+}
+
+}  // namespace platform::clips
