@@ -52,5 +52,5 @@ set +e
 rc=$?
 set -e
 [ $rc -eq 2 ] || fail "a missing --content folder did not exit 2"
-has_line "$WORK/nowhere.out" "the content folder $WORK/nowhere does not exist"
+has_line "$WORK/nowhere.out" "--content needs an existing folder: $WORK/nowhere"
 echo "install: ok"
