@@ -121,7 +121,7 @@ int RunGame(const Options& o) {
       // Leaving the window pauses a running mission the way the player's pause key does.
       w->onFocusLost = [&eng] {
         if (eng.HasActiveScene() && eng.activeScene().name() == "GamePlay" && eng.timeScale() > 0)
-          eng.input().QueueKeyTap("Escape");
+          eng.input().QueueActionTap(engine::actions::kPause);
       };
     }
   }

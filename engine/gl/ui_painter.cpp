@@ -116,9 +116,19 @@ void UiPainter::Paint(Engine& engine) {
   const Input& input = engine.input();
   const Vec2 pointer = input.pointerPosition();
   const bool down = input.GetMouseButton(0);
-  for (UiElement* element : engine.ui().DrawList())
-    if (element && element->enabled()) PaintElement(*element, pointer, down);
-  for (const GuiCommand& command : engine.gui().commands()) PaintGuiCommand(command);
+  // The immediate-mode pass draws at its depth in the interface stack, so what is seen on top
+  // is what takes a press there: above the game's screens, below the advertising layers.
+  bool gui_drawn = false;
+  const auto paint_gui = [&] {
+    for (const GuiCommand& command : engine.gui().commands()) PaintGuiCommand(command);
+    gui_drawn = true;
+  };
+  for (UiElement* element : engine.ui().DrawList()) {
+    if (!element || !element->enabled()) continue;
+    if (!gui_drawn && element->order >= InterfaceLayers::kImmediateModeDepth) paint_gui();
+    PaintElement(*element, pointer, down);
+  }
+  if (!gui_drawn) paint_gui();
 }
 
 void UiPainter::PaintElement(const UiElement& element, Vec2 pointer, bool pointer_down) {
