@@ -16,6 +16,7 @@
 #include "engine/log.h"
 #include "game/autoplay/autoplay.h"
 #include "game/content_path.h"
+#include "game/input_bindings.h"
 #include "game/scene_registry.h"
 #include "platform/local_data_folder.h"
 #include "platform/sqlite_settings_store.h"
@@ -94,6 +95,7 @@ int RunGame(const Options& o) {
   eng.SetUrlOpener(std::make_shared<platform::SystemUrlOpener>());
 
   game::RegisterScenes(eng);
+  game::SetUpInput(eng);
   if (eng.SceneIndex(o.scene) < 0) {
     std::fprintf(stderr, "emberwild: unknown scene %s\n", o.scene.c_str());
     return 2;
