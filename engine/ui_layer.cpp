@@ -35,7 +35,16 @@ std::string_view UiLayer::layerName() const {
 }
 
 bool UiLayer::HoldsPointer() const {
-  return holdsPointer && registered_ && ShowsLiveButton(gameObject());
+  if (!registered_) return false;
+  switch (holdsPointer) {
+    case Hold::Never:
+      return false;
+    case Hold::WhileAnswering:
+      return ShowsLiveButton(gameObject());
+    case Hold::Always:
+      return true;
+  }
+  return false;
 }
 
 void UiLayer::TakeClick(Vec2 press, Vec2 release) {

@@ -8,7 +8,7 @@
 //
 // A press on its widgets belongs to it ("does the consent screen own this press"), and while it
 // shows a button that can be pressed it holds the pointer, so play does not capture the mouse
-// from under a dialog.
+// from under a dialog (a full-screen ad holds it as long as it is up).
 #include <string>
 #include <string_view>
 
@@ -19,8 +19,13 @@ namespace engine {
 
 class UiLayer : public Component, public InterfaceLayer {
  public:
-  std::string name;          // the layer's name; empty: its object's name
-  bool holdsPointer = true;  // false for a layer that only shows (a notice, a banner)
+  enum class Hold {
+    Never,           // a layer that only shows (a notice, a banner)
+    WhileAnswering,  // while one of its buttons can be pressed (a dialog)
+    Always,          // while it is up (a full-screen ad)
+  };
+  std::string name;  // the layer's name; empty: its object's name
+  Hold holdsPointer = Hold::WhileAnswering;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -21,7 +21,10 @@ engine::Rect Inside(engine::Rect outer, float x, float y, float w, float h) {
 engine::GameObject& FullScreenRoot(engine::Engine& engine, const char* layer,
                                    engine::Color backdrop) {
   engine::GameObject& root = engine.keepAliveScene().CreateObject("AdFullScreen");
-  root.AddComponentWith<engine::UiLayer>([&](engine::UiLayer& l) { l.name = layer; });
+  root.AddComponentWith<engine::UiLayer>([&](engine::UiLayer& l) {
+    l.name = layer;
+    l.holdsPointer = engine::UiLayer::Hold::Always;
+  });
   auto& panel = root.AddComponent<engine::UiPanel>();
   panel.rect = {0, 0, 1, 1};
   panel.order = kFullScreenOrder;
