@@ -27,7 +27,8 @@ bool Gui::Button(const Rect& px, std::string_view text) {
 bool Gui::Button(const Rect& px, std::string_view text, const GuiStyle& style) {
   GuiCommand c = Make(GuiCommand::Kind::Button, px, text, style, color);
   c.hovered = px.Contains(input_.pointerPosition());
-  c.pressed = c.hovered && input_.GetMouseButton(0);
+  // Drawn pressed only under a press this layer took.
+  c.pressed = c.hovered && input_.GetMouseButton(0) && layers_.pressOwner() == this;
   commands_.push_back(std::move(c));
   // A click belongs to the button under both its press and its release, and only when this
   // layer took it: a press on a widget drawn over the menu, or under it, is not the menu's.

@@ -22,14 +22,14 @@ int ButtonIndex(int b) {
 Input::Input() = default;
 Input::~Input() = default;
 
-std::string Input::ButtonName(int b) {
+std::string_view Input::ButtonName(int b) {
   switch (b) {
     case 0:
-      return std::string(controls::kMouseLeft);
+      return controls::kMouseLeft;
     case 1:
-      return std::string(controls::kMouseRight);
+      return controls::kMouseRight;
     default:
-      return std::string(controls::kMouseMiddle);
+      return controls::kMouseMiddle;
   }
 }
 
@@ -89,8 +89,7 @@ void Input::ResolveActions() {
   for (InputActions::Entry& e : actions_.entries_) {
     switch (e.spec.kind) {
       case ActionKind::Button: {
-        const std::string direct = DirectControl(e.spec.name);
-        bool held = SeenHeld(direct), down = SeenDown(direct), up = SeenUp(direct);
+        bool held = SeenHeld(e.direct), down = SeenDown(e.direct), up = SeenUp(e.direct);
         for (const Binding& b : e.bindings()) {
           held = held || SeenHeld(b.control);
           down = down || SeenDown(b.control);
@@ -240,7 +239,7 @@ void Input::QueuePointer(Vec2 position) {
 }
 
 void Input::QueuePointerButton(int button, bool down, Vec2 position) {
-  Event e{Event::Kind::Button, ButtonName(button)};
+  Event e{Event::Kind::Button, std::string(ButtonName(button))};
   e.button = ButtonIndex(button);
   e.down = down;
   e.pos = position;

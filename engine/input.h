@@ -119,7 +119,7 @@ class Input {
     Vec2 pos{0, 0};
     int button = 0;
   };
-  static std::string ButtonName(int b);
+  static std::string_view ButtonName(int b);
   const InputActions::Entry* Read(std::string_view action) const;
   // Held, went down, went up this frame, as actions see it (a taken press is invisible).
   bool SeenHeld(const std::string& control) const;

@@ -77,8 +77,11 @@ std::string_view ToString(AxisPart part) {
   return "Whole";
 }
 
+InputActions::Entry::Entry(ActionSpec s)
+    : spec(std::move(s)), direct(std::string(controls::kActionPrefix) + spec.name) {}
+
 InputActions::InputActions() {
-  for (const ActionSpec& spec : StandardActions()) entries_.push_back({spec, std::nullopt});
+  for (const ActionSpec& spec : StandardActions()) entries_.emplace_back(spec);
 }
 
 InputActions::Entry* InputActions::Find(std::string_view action) {
@@ -135,7 +138,7 @@ bool InputActions::Declare(const ActionSpec& spec) {
     log::Warning("Input: action " + spec.name + " was not declared: " + why);
     return false;
   }
-  entries_.push_back({spec, std::nullopt});
+  entries_.emplace_back(spec);
   return true;
 }
 

@@ -88,8 +88,10 @@ class InputActions {
  private:
   friend class Input;
   struct Entry {
+    explicit Entry(ActionSpec s);
     ActionSpec spec;
     std::optional<std::vector<Binding>> rebound;
+    std::string direct;  // the control that holds it when pressed by name
     // This frame's state, kept by Input.
     bool held = false, pressed = false, released = false;
     float x = 0, y = 0;

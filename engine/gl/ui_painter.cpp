@@ -116,6 +116,7 @@ void UiPainter::Paint(Engine& engine) {
   const Input& input = engine.input();
   const Vec2 pointer = input.pointerPosition();
   const bool down = input.GetMouseButton(0);
+  pressed_layer_ = engine.interfaceLayers().pressOwner();
   // The immediate-mode pass draws at its depth in the interface stack, so what is seen on top
   // is what takes a press there: above the game's screens, below the advertising layers.
   bool gui_drawn = false;
@@ -143,7 +144,10 @@ void UiPainter::PaintElement(const UiElement& element, Vec2 pointer, bool pointe
     return Slider(*slider, min, max, alpha);
   if (auto* button = dynamic_cast<const UiButton*>(&element)) {
     const bool over = r.Contains(pointer) && button->CanBeClicked();
-    return Button(*button, min, max, alpha, over, over && pointer_down);
+    // Drawn pressed only under a press its own layer took, not one held from elsewhere.
+    const bool pressed = over && pointer_down && pressed_layer_ &&
+                         pressed_layer_ == button->engine().ui().LayerOf(*button);
+    return Button(*button, min, max, alpha, over, pressed);
   }
 }
 

@@ -62,6 +62,7 @@ class UiPainter {
   ImDrawList& list_;
   const FontSet& fonts_;
   float screen_height_;
+  const InterfaceLayer* pressed_layer_ = nullptr;
 };
 
 }  // namespace engine::gl
