@@ -1,5 +1,5 @@
-// The in-game menu drawn over the gameplay scene's dialogs: a tap on the menu belongs to the
-// menu, whatever widget lies under it.
+// The gameplay scene's interface layers: the in-game menu drawn over the dialogs takes its taps
+// alone, and the dialogs (not the HUD) hold the pointer while they are up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/gui.h"
 #include "engine/input.h"
+#include "engine/interface_layers.h"
 #include "engine/ui.h"
 #include "mission/game_tutorial.h"
 #include "presentation/main_menus.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-class MenuOverDialogsTest : public testing_support::GameFixture {
+class GameplayInterfaceTest : public testing_support::GameFixture {
  protected:
   void StartLevel(int level) {
     GameManager::Instance().CurrentLevel = level;
@@ -52,7 +53,7 @@ class MenuOverDialogsTest : public testing_support::GameFixture {
   }
 };
 
-TEST_F(MenuOverDialogsTest, RestartMapOverTheWinDialogDoesNotPressNextLevel) {
+TEST_F(GameplayInterfaceTest, RestartMapOverTheWinDialogDoesNotPressNextLevel) {
   StartLevel(2);
   Obj("LevelComplete")->SetActive(true);
   ShowMenu();
@@ -65,7 +66,7 @@ TEST_F(MenuOverDialogsTest, RestartMapOverTheWinDialogDoesNotPressNextLevel) {
   EXPECT_FALSE(eng->FindObjectOfType<MainMenus>()->enabled()) << "the menu took the tap and closed";
 }
 
-TEST_F(MenuOverDialogsTest, AMenuButtonOverTheTutorialDoesNotAcknowledgeIt) {
+TEST_F(GameplayInterfaceTest, AMenuButtonOverTheTutorialDoesNotAcknowledgeIt) {
   StartLevel(1);
   auto* tutorial = eng->FindObjectOfType<GameTutorial>();
   ASSERT_NE(tutorial, nullptr);
@@ -77,6 +78,31 @@ TEST_F(MenuOverDialogsTest, AMenuButtonOverTheTutorialDoesNotAcknowledgeIt) {
   Frame(3);
   EXPECT_TRUE(tutorial->messageUp()) << hit->first << " also acknowledged the message";
   EXPECT_EQ(tutorial->current(), 1);
+}
+
+TEST_F(GameplayInterfaceTest, DialogsHoldThePointerAndTheHudDoesNot) {
+  StartLevel(2);
+  engine::InterfaceLayers& layers = eng->interfaceLayers();
+  EXPECT_FALSE(layers.HoldsPointer()) << "in play only the HUD is up";
+  ASSERT_TRUE(Click("PauseGame"));
+  EXPECT_TRUE(layers.HoldsPointer());
+  ASSERT_TRUE(Click("ResumeGame"));
+  EXPECT_FALSE(layers.HoldsPointer());
+  for (const char* dialog : {"LevelComplete", "FinalComplete", "LevelFailed", "GameExit"}) {
+    Obj(dialog)->SetActive(true);
+    EXPECT_TRUE(layers.HoldsPointer()) << dialog;
+    EXPECT_NE(layers.Find(dialog), nullptr) << dialog;
+    Obj(dialog)->SetActive(false);
+    EXPECT_FALSE(layers.HoldsPointer()) << dialog;
+  }
+}
+
+TEST_F(GameplayInterfaceTest, ATutorialMessageHoldsThePointerUntilItIsAcknowledged) {
+  StartLevel(1);
+  engine::InterfaceLayers& layers = eng->interfaceLayers();
+  EXPECT_TRUE(layers.HoldsPointer());
+  ASSERT_TRUE(Click("ShowInstruction(1)"));
+  EXPECT_FALSE(layers.HoldsPointer()) << "between two messages the player plays";
 }
 
 }  // namespace
