@@ -17,6 +17,7 @@
 #include "engine/log.h"
 #include "engine/process_state.h"
 #include "game/autoplay/autoplay.h"
+#include "game/input_bindings.h"
 #include "game/scene_registry.h"
 #include "platform/local_data_folder.h"
 #include "platform/sdl_asset_source.h"
@@ -119,6 +120,7 @@ int RunGame(const Options& o) {
   eng.SetUrlOpener(std::make_shared<platform::SystemUrlOpener>());
 
   game::RegisterScenes(eng);
+  game::SetUpInput(eng);
   if (eng.SceneIndex(o.scene) < 0) {
     std::fprintf(stderr, "emberwild: unknown scene %s\n", o.scene.c_str());
     return 2;
@@ -146,7 +148,7 @@ int RunGame(const Options& o) {
       // Leaving the window pauses a running mission the way the player's pause key does.
       w->onFocusLost = [&eng] {
         if (eng.HasActiveScene() && eng.activeScene().name() == "GamePlay" && eng.timeScale() > 0)
-          eng.input().QueueKeyTap("Escape");
+          eng.input().QueueActionTap(engine::actions::kPause);
       };
     }
   }

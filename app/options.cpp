@@ -60,8 +60,11 @@ script without quit ends after its last line.
   wait-scene NAME [T]      run until NAME is the active scene (default T: 60 s of real frames)
   click NAME               press the named button (fails if missing, inactive or not
                            interactable)
-  key NAME down|up|tap     a key by its SDL name (G, Escape, Space) or MouseLeft, MouseRight,
-                           MouseMiddle
+  key NAME down|up|tap     a control: a key by its SDL name (G, Escape, Space), MouseLeft,
+                           MouseRight, MouseMiddle, a gamepad or touch button (Pad A, Touch
+                           Fire); the actions bound to it follow, as on a real device
+  press ACTION down|up|tap an action by its name (Jump, Fire, Pause, CountKill), whatever
+                           it is bound to
   move X Y SECONDS         hold the move input (each axis -1 .. 1) for that much game time
   look DX DY               turn the view by DX degrees of yaw and DY of pitch
   tap X Y                  a touch at screen pixel X, Y

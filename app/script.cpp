@@ -26,6 +26,7 @@ const std::vector<std::pair<std::string, Arity>>& Commands() {
       {"wait-scene", {1, 2}},
       {"click", {1, 1}},
       {"key", {2, 2}},
+      {"press", {2, 2}},
       {"move", {3, 3}},
       {"look", {2, 2}},
       {"tap", {2, 2}},
@@ -226,6 +227,20 @@ bool ScriptRunner::Execute(const ScriptCommand& c, engine::Engine& engine, Frame
     else
       return Fail(c, "the second word must be down, up or tap");
     // Pointer buttons are keys of the same names for the input state.
+    return true;
+  }
+  if (c.name == "press") {
+    const std::string& action = c.args[0];
+    const std::string& mode = c.args[1];
+    if (!engine.input().actions().Has(action)) return Fail(c, "no action is named " + action);
+    if (mode == "down")
+      engine.input().QueueAction(action, true);
+    else if (mode == "up")
+      engine.input().QueueAction(action, false);
+    else if (mode == "tap")
+      engine.input().QueueActionTap(action);
+    else
+      return Fail(c, "the second word must be down, up or tap");
     return true;
   }
   if (c.name == "look") {

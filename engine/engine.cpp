@@ -7,6 +7,7 @@
 #include "engine/audio.h"
 #include "engine/gui.h"
 #include "engine/input.h"
+#include "engine/interface_layers.h"
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/routine_scheduler.h"
@@ -28,8 +29,11 @@ const std::string kKeepAliveName = "KeepAcrossLoads";
 Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
   g_current = this;
   input_ = std::make_unique<Input>();
-  gui_ = std::make_unique<Gui>(*input_);
   ui_ = std::make_unique<Ui>(*this);
+  interface_layers_ = std::make_unique<InterfaceLayers>(*ui_, *input_);
+  gui_ = std::make_unique<Gui>(*input_, *interface_layers_);
+  interface_layers_->Add(*ui_);
+  interface_layers_->Add(*gui_);
   audio_ = std::make_unique<Audio>(*this);
   timers_ = std::make_unique<TimerQueue>();
   routines_ = std::make_unique<RoutineScheduler>();
@@ -428,14 +432,16 @@ void Engine::Step(float unscaled_delta_seconds) {
   time_.time += time_.deltaTime;
   ++time_.frameCount;
 
-  // 1. Input.
-  input_->BeginFrame();
+  // 1. Input. A new press goes to the interface layer on top before any action sees it.
+  input_->ApplyEvents();
+  interface_layers_->RoutePress();
+  input_->ResolveActions();
   AdvanceBackgroundLoads();
   {
     auto hooks = frame_hooks_;
     for (auto& h : hooks) h.second();
   }
-  ui_->DispatchClick();
+  interface_layers_->DispatchClick();
 
   // 2. First-active of new components.
   RunFirstActive();

@@ -33,6 +33,7 @@ namespace engine {
 class Input;
 class Gui;
 class Ui;
+class InterfaceLayers;
 class Audio;
 class PhysicsWorld;
 class RenderBackend;
@@ -146,6 +147,8 @@ class Engine {
   Input& input() { return *input_; }
   Gui& gui() { return *gui_; }
   Ui& ui() { return *ui_; }
+  // The stack of interface layers: who owns the pointer (engine/interface_layers.h).
+  InterfaceLayers& interfaceLayers() { return *interface_layers_; }
   Audio& audio() { return *audio_; }
   PhysicsWorld& physics() { return *physics_; }
   Random& random() { return random_; }
@@ -220,8 +223,9 @@ class Engine {
   bool needs_compact_ = false;
 
   std::unique_ptr<Input> input_;
-  std::unique_ptr<Gui> gui_;
   std::unique_ptr<Ui> ui_;
+  std::unique_ptr<InterfaceLayers> interface_layers_;
+  std::unique_ptr<Gui> gui_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<TimerQueue> timers_;

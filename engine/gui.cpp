@@ -27,11 +27,25 @@ bool Gui::Button(const Rect& px, std::string_view text) {
 bool Gui::Button(const Rect& px, std::string_view text, const GuiStyle& style) {
   GuiCommand c = Make(GuiCommand::Kind::Button, px, text, style, color);
   c.hovered = px.Contains(input_.pointerPosition());
-  c.pressed = c.hovered && input_.GetMouseButton(0);
+  // Drawn pressed only under a press this layer took.
+  c.pressed = c.hovered && input_.GetMouseButton(0) && layers_.pressOwner() == this;
   commands_.push_back(std::move(c));
-  // A click belongs to the button under both its press and its release.
-  return !input_.blocked() && input_.clicked() && px.Contains(input_.clickPosition()) &&
-         px.Contains(input_.pressPosition());
+  // A click belongs to the button under both its press and its release, and only when this
+  // layer took it: a press on a widget drawn over the menu, or under it, is not the menu's.
+  return !input_.blocked() && input_.clicked() && layers_.clickLayer() == this &&
+         px.Contains(input_.clickPosition()) && px.Contains(input_.pressPosition());
+}
+
+bool Gui::HoldsPointer() const {
+  for (const GuiCommand& c : commands_)
+    if (c.kind == GuiCommand::Kind::Button) return true;
+  return false;
+}
+
+std::optional<int> Gui::DepthAt(Vec2 px) const {
+  for (const GuiCommand& c : commands_)
+    if (c.rect.Contains(px)) return InterfaceLayers::kImmediateModeDepth;
+  return std::nullopt;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/ui_layer.h"
 
 namespace engine {
 
@@ -62,23 +63,37 @@ std::vector<UiElement*> Ui::DrawList() const {
   return out;
 }
 
-UiButton* Ui::ButtonAt(Vec2 p) const {
+UiElement* Ui::TopBlockingAt(Vec2 p) const {
   auto list = DrawList();
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     UiElement* e = *it;
     if (!e->ScreenRect().Contains(p) || !e->GroupsBlockRaycasts()) continue;
-    if (auto* b = dynamic_cast<UiButton*>(e)) return b->CanBeClicked() ? b : nullptr;
-    if (dynamic_cast<UiPanel*>(e) || dynamic_cast<UiImage*>(e)) return nullptr;  // covered
+    if (dynamic_cast<UiButton*>(e) || dynamic_cast<UiPanel*>(e) || dynamic_cast<UiImage*>(e))
+      return e;
   }
   return nullptr;
 }
 
-void Ui::DispatchClick() {
-  const Input& in = engine_.input();
-  if (!in.clicked()) return;
+InterfaceLayer* Ui::LayerOf(const UiElement& element) const {
+  for (const GameObject* o = &element.gameObject(); o; o = o->parent())
+    for (UiLayer* layer : o->GetComponents<UiLayer>())
+      if (layer->registered()) return layer;
+  // The widgets no other layer claims are this layer's, which the engine owns as it owns Ui.
+  return const_cast<Ui*>(this);
+}
+
+UiButton* Ui::ButtonAt(Vec2 p, const InterfaceLayer* layer) const {
+  UiElement* top = TopBlockingAt(p);
+  auto* b = dynamic_cast<UiButton*>(top);
+  if (!b || !b->CanBeClicked()) return nullptr;
+  if (layer && LayerOf(*b) != layer) return nullptr;
+  return b;
+}
+
+void Ui::ClickBetween(Vec2 press, Vec2 release, const InterfaceLayer& layer) const {
   // The button must be under both the press and the release: a drag off a button cancels it.
-  UiButton* b = ButtonAt(in.clickPosition());
-  if (b && b == ButtonAt(in.pressPosition())) b->Click();
+  UiButton* b = ButtonAt(release, &layer);
+  if (b && b == ButtonAt(press, &layer)) b->Click();
 }
 
 }  // namespace engine

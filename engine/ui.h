@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/interface_layers.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -85,17 +86,26 @@ class CanvasGroup : public Component {
   bool blocksRaycasts = true;
 };
 
-// Finds what a tap at a screen pixel lands on.
-class Ui {
+// The retained widgets as an interface layer ("Widgets"): every widget that no UiLayer claims
+// (engine/ui_layer.h). Finds what a tap at a screen pixel lands on.
+class Ui : public InterfaceLayer {
  public:
   explicit Ui(Engine& engine) : engine_(engine) {}
   // Widgets of active objects, in drawing order (back to front).
   std::vector<UiElement*> DrawList() const;
-  // The topmost button under the point that would take the tap (nullptr if none); a panel or
-  // other blocking widget above it stops the search.
-  UiButton* ButtonAt(Vec2 screen_px) const;
-  // Applies this frame's click, if any, to the button under it. Run in the input phase.
-  void DispatchClick();
+  // The topmost widget under the point that takes or stops a press there: a button (even one
+  // that cannot be clicked now), a panel or a picture. Texts and bars let presses through.
+  UiElement* TopBlockingAt(Vec2 screen_px) const;
+  // The layer a widget belongs to: the nearest UiLayer on its way up, or this one.
+  InterfaceLayer* LayerOf(const UiElement& element) const;
+  // The button under the point that would take the tap (nullptr if none, or if the topmost
+  // widget there covers it or cannot be clicked); with `layer`, only a button of that layer.
+  UiButton* ButtonAt(Vec2 screen_px, const InterfaceLayer* layer = nullptr) const;
+  // Clicks the button of `layer` that lies under both points, if there is one.
+  void ClickBetween(Vec2 press, Vec2 release, const InterfaceLayer& layer) const;
+
+  std::string_view layerName() const override { return "Widgets"; }
+  void TakeClick(Vec2 press, Vec2 release) override { ClickBetween(press, release, *this); }
 
  private:
   Engine& engine_;

@@ -32,7 +32,8 @@ void LevelSelection::LevelsInit() {
 }
 
 void LevelSelection::OnUpdate() {
-  if (engine().platform() == engine::PlatformKind::Android && engine().input().backKey())
+  if (engine().platform() == engine::PlatformKind::Android &&
+      engine().input().Held(engine::actions::kBack))
     LoadScene(PreviousScene);
   if (CoinsText) CoinsText->text = frontend::CoinBalanceText();
   if (async && FillBar) {

@@ -27,8 +27,8 @@ void MainMenu::InitializeUI() {
 }
 
 void MainMenu::OnUpdate() {
-  if (engine().platform() == engine::PlatformKind::Android && engine().input().backKey() &&
-      ExitDialogue && !ExitDialogue->activeSelf())
+  if (engine().platform() == engine::PlatformKind::Android &&
+      engine().input().Held(engine::actions::kBack) && ExitDialogue && !ExitDialogue->activeSelf())
     ExitDialogue->SetActive(true);
   if (Show_conins_text) Show_conins_text->text = frontend::CoinBalanceText();
   // The SDK learns whether GDPR applies after start-up; the button follows it.

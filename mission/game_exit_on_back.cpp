@@ -6,7 +6,7 @@
 namespace mission {
 
 void GameExitOnBack::OnUpdate() {
-  if (engine().input().GetKeyDown("AC Back"))
+  if (engine().input().Pressed(engine::actions::kBack))
     if (engine::GameObject* exit = GameExit.get()) exit->SetActive(!exit->activeSelf());
 }
 

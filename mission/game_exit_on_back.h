@@ -1,6 +1,6 @@
 #pragma once
-// The Android back key (Escape on a desktop keyboard is the kit's pause) opens and closes the
-// gameplay exit panel.
+// The Back action (the Android back key; Escape on a desktop keyboard is the kit's pause) opens
+// and closes the gameplay exit panel.
 #include "engine/component.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"

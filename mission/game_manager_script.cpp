@@ -8,6 +8,7 @@
 #include "engine/render.h"
 #include "mission/fps_hooks.h"
 #include "platform/settings_keys.h"
+#include "session/game_actions.h"
 #include "session/game_manager.h"
 
 std::optional<int> GameManagerScript::KillTarget(int level) {
@@ -43,6 +44,7 @@ std::optional<int> GameManagerScript::KillTarget(int level) {
 void GameManagerScript::OnCreate() {
   // Wherever this counter sits, the kit's creatures and weapons report to it.
   mission::InstallFpsHooks();
+  game_actions::Declare(engine().input().actions(), game_actions::kCountKill);
 }
 
 int GameManagerScript::StoredCount() {
@@ -58,7 +60,7 @@ void GameManagerScript::OnStart() {
 }
 
 void GameManagerScript::OnUpdate() {
-  if (engine().input().GetKeyDown("G")) Counters();
+  if (engine().input().Pressed(game_actions::kCountKill)) Counters();
 }
 
 void GameManagerScript::Counters() {

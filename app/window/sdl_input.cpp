@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input_controls.h"
+
 namespace app {
 
 namespace {
 
-const char* kMouseNames[3] = {"MouseLeft", "MouseRight", "MouseMiddle"};
+const std::string_view kMouseNames[3] = {
+    engine::controls::kMouseLeft, engine::controls::kMouseRight, engine::controls::kMouseMiddle};
+// The window's own source of the Move action's value (the sticks), beside the scripts' and bots'.
+constexpr std::string_view kMoveSource = "window";
 
 int MouseIndex(Uint8 sdl_button) {
   switch (sdl_button) {
@@ -32,25 +37,55 @@ Vec2 DeadZone(Vec2 v, float zone) {
 
 }  // namespace
 
-std::string PadButtonKey(int b) {
+std::string PadButtonControl(int b) {
   switch (b) {
     case SDL_CONTROLLER_BUTTON_A:
-      return "Space";
+      return "Pad A";
     case SDL_CONTROLLER_BUTTON_B:
-      return "C";
+      return "Pad B";
     case SDL_CONTROLLER_BUTTON_X:
-      return "R";
+      return "Pad X";
     case SDL_CONTROLLER_BUTTON_Y:
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-      return "Q";
-    case SDL_CONTROLLER_BUTTON_START:
+      return "Pad Y";
     case SDL_CONTROLLER_BUTTON_BACK:
-      return "Escape";
+      return "Pad Back";
+    case SDL_CONTROLLER_BUTTON_START:
+      return "Pad Start";
     case SDL_CONTROLLER_BUTTON_LEFTSTICK:
-      return SDL_GetKeyName(SDLK_LSHIFT);
+      return "Pad LeftStick";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+      return "Pad RightStick";
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return "Pad LeftShoulder";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return "Pad RightShoulder";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return "Pad DpadUp";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return "Pad DpadDown";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return "Pad DpadLeft";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return "Pad DpadRight";
     default:
       return "";
   }
+}
+
+std::string KeyControlName(SDL_Scancode scancode, SDL_Keycode key) {
+  const auto is_move_place = [](SDL_Scancode s) {
+    return s == SDL_SCANCODE_W || s == SDL_SCANCODE_A || s == SDL_SCANCODE_S || s == SDL_SCANCODE_D;
+  };
+  if (is_move_place(scancode)) return SDL_GetScancodeName(scancode);
+  const char* raw = SDL_GetKeyName(key);
+  const std::string name = raw ? raw : "";
+  // This layout has the letter elsewhere: it is named after its place, so it cannot move the
+  // player from a place a US keyboard gives another key.
+  if (name == "W" || name == "A" || name == "S" || name == "D") {
+    const char* place = SDL_GetScancodeName(scancode);
+    return place ? place : "";
+  }
+  return name;
 }
 
 SdlInput::~SdlInput() {
@@ -67,7 +102,7 @@ void SdlInput::BeginEvents(engine::Input& input, const InputFrame& frame) {
     pad_keys_.clear();
     if (frame.playing) skip_relative_ = true;
     if (!frame.playing && set_move_ != Vec2{0, 0}) {
-      input.SetMove({0, 0});
+      input.SetAxis(engine::actions::kMove, {0, 0}, kMoveSource);
       set_move_ = {0, 0};
     }
     playing_known_ = true;
@@ -165,44 +200,13 @@ void SdlInput::Handle(const SDL_Event& e, engine::Input& input) {
 void SdlInput::KeyChanged(const SDL_KeyboardEvent& key, bool down, engine::Input& input) {
   if (down && key.repeat) return;
   touch_in_use_ = false;
-  switch (key.keysym.scancode) {
-    // By position, so the move keys sit under the same fingers on any keyboard layout.
-    case SDL_SCANCODE_W:
-    case SDL_SCANCODE_UP:
-      move_keys_[0] = down;
-      break;
-    case SDL_SCANCODE_S:
-    case SDL_SCANCODE_DOWN:
-      move_keys_[1] = down;
-      break;
-    case SDL_SCANCODE_A:
-    case SDL_SCANCODE_LEFT:
-      move_keys_[2] = down;
-      break;
-    case SDL_SCANCODE_D:
-    case SDL_SCANCODE_RIGHT:
-      move_keys_[3] = down;
-      break;
-    default:
-      break;
-  }
-  UpdateKeyboardMove(input);
-  const char* raw = SDL_GetKeyName(key.keysym.sym);
-  if (!raw || !*raw) return;
-  const std::string name = raw;
+  const std::string name = KeyControlName(key.keysym.scancode, key.keysym.sym);
+  if (name.empty()) return;
   if (down) {
     if (keys_.insert(name).second) input.QueueKey(name, true);
   } else if (keys_.erase(name)) {
     input.QueueKey(name, false);
   }
-}
-
-void SdlInput::UpdateKeyboardMove(engine::Input& input) {
-  const Vec2 move{(move_keys_[3] ? 1.f : 0.f) - (move_keys_[2] ? 1.f : 0.f),
-                  (move_keys_[0] ? 1.f : 0.f) - (move_keys_[1] ? 1.f : 0.f)};
-  if (move == keyboard_move_) return;
-  keyboard_move_ = move;
-  input.SetKeyboardMove(move);
 }
 
 void SdlInput::MouseButton(const SDL_MouseButtonEvent& b, bool down, engine::Input& input) {
@@ -247,8 +251,8 @@ void SdlInput::PadButton(int button, bool down, engine::Input& input) {
     pad_pointer_in_use_ = true;
     return;
   }
-  const std::string key = PadButtonKey(button);
-  if (!key.empty()) PadKey(key, down, input);
+  const std::string control = PadButtonControl(button);
+  if (!control.empty()) PadKey(control, down, input);
 }
 
 void SdlInput::EndEvents(engine::Input& input) {
@@ -272,8 +276,8 @@ void SdlInput::EndEvents(engine::Input& input) {
       if (!held && v > 0.5f) PadKey(key, true, input);
       if (held && v < 0.35f) PadKey(key, false, input);
     };
-    trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, "MouseLeft");
-    trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, "MouseRight");
+    trigger(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, "Pad RightTrigger");
+    trigger(SDL_CONTROLLER_AXIS_TRIGGERLEFT, "Pad LeftTrigger");
   } else if (left != Vec2{0, 0}) {
     const float speed = 0.8f * frame_.height * frame_.seconds;
     pad_pointer_.x = std::clamp(pad_pointer_.x + left.x * speed, 0.f, frame_.width);
@@ -282,7 +286,7 @@ void SdlInput::EndEvents(engine::Input& input) {
     pad_pointer_in_use_ = true;
   }
   if (move != set_move_) {
-    input.SetMove(move);
+    input.SetAxis(engine::actions::kMove, move, kMoveSource);
     set_move_ = move;
   }
 }
@@ -299,8 +303,6 @@ void SdlInput::Tap(Vec2 p, engine::Input& input) {
 void SdlInput::ReleaseAll(engine::Input& input) {
   for (const std::string& key : keys_) input.QueueKey(key, false);
   keys_.clear();
-  move_keys_.fill(false);
-  UpdateKeyboardMove(input);
   for (size_t i = 0; i < 3; ++i) {
     // Released as keys: nothing may be clicked by a window losing focus.
     input.QueueKey(kMouseNames[i], false);
@@ -309,11 +311,11 @@ void SdlInput::ReleaseAll(engine::Input& input) {
   touch_.ReleaseAll(input);
   for (const std::string& key : pad_keys_) input.QueueKey(key, false);
   pad_keys_.clear();
-  if (pad_click_) input.QueueKey("MouseLeft", false);
+  if (pad_click_) input.QueueKey(engine::controls::kMouseLeft, false);
   pad_click_ = false;
   pad_axes_.fill(0);
   if (set_move_ != Vec2{0, 0}) {
-    input.SetMove({0, 0});
+    input.SetAxis(engine::actions::kMove, {0, 0}, kMoveSource);
     set_move_ = {0, 0};
   }
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Turns SDL's events into the engine's input: keyboard (keys by their SDL names, WASD or the
-// arrows as the move), mouse (pointer and clicks for the UI; look and fire while the pointer is
-// captured in play), touch (taps on the UI, the on-screen controls in play) and game
-// controllers (left stick move, right stick look, triggers fire). Every device ends in the same
-// Input calls the automation makes.
+// Turns SDL's events into the engine's input: keyboard keys and mouse buttons as controls by
+// their names (pointer and clicks for the UI; look and the Fire binding while the pointer is
+// captured in play), touch (taps on the UI, the on-screen controls in play), and game
+// controllers (buttons and triggers as "Pad ..." controls, left stick Move, right stick Look,
+// in menus a pointer that the south button clicks). The bindings (engine/input_actions.h) turn
+// controls into actions; every device ends in the same Input calls the automation makes.
 #include <SDL.h>
 
 #include <array>
@@ -58,7 +59,6 @@ class SdlInput {
   void MouseButton(const SDL_MouseButtonEvent& button, bool down, engine::Input& input);
   void PadButton(int button, bool down, engine::Input& input);
   void PadKey(const std::string& name, bool down, engine::Input& input);
-  void UpdateKeyboardMove(engine::Input& input);
 
   InputFrame frame_;
   bool playing_known_ = false;
@@ -66,9 +66,7 @@ class SdlInput {
   bool touch_in_use_ = false;
   bool skip_relative_ = false;  // the first relative motion after capture is a jump
 
-  std::set<std::string> keys_;       // keyboard keys held, by name
-  std::array<bool, 4> move_keys_{};  // forward, back, left, right
-  Vec2 keyboard_move_{0, 0};
+  std::set<std::string> keys_;  // keyboard keys held, by name
   Vec2 pointer_{0, 0};
   std::array<bool, 3> mouse_held_as_key_{};  // pressed while captured: released as a key
 
@@ -79,10 +77,15 @@ class SdlInput {
   Vec2 pad_pointer_{0, 0};
   bool pad_pointer_in_use_ = false;
   long long scripted_fingers_ = 0;
-  Vec2 set_move_{0, 0};  // the last move this class gave Input::SetMove
+  Vec2 set_move_{0, 0};  // the last Move value this class fed
 };
 
-// The key a game controller button stands for ("" for none); the south button is jump.
-std::string PadButtonKey(int sdl_controller_button);
+// The control a game controller button feeds ("Pad A" for the south button; "" for none).
+std::string PadButtonControl(int sdl_controller_button);
+// The control a keyboard key feeds: its SDL name, except that the move keys go by place, so
+// they sit under the same fingers on any layout: the keys where a US keyboard has W, A, S and D
+// are named so, and a letter W, A, S or D that this layout puts elsewhere is named after its
+// place instead.
+std::string KeyControlName(SDL_Scancode scancode, SDL_Keycode key);
 
 }  // namespace app

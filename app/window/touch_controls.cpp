@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input_controls.h"
+
 namespace app {
+
+namespace controls = engine::controls;
 
 namespace {
 
@@ -39,39 +43,40 @@ TouchLayout ComputeTouchLayout(float width, float height, float dpi) {
 
   const float fire = 1.55f * unit;
   const Vec2 fire_center{width - margin - fire, height - margin - fire};
-  l.buttons.push_back({"MouseLeft", "FIRE", fire_center, fire, ""});
+  l.buttons.push_back({std::string(controls::kTouchFire), "FIRE", fire_center, fire, ""});
   // The smaller buttons sit round fire, from its left to straight above it, spaced so that
   // neighbours keep a gap; the weapon switch sits one ring further out on the diagonal.
   // Angles are on screen (y down): 180 is left, 270 straight up.
   struct Placed {
-    const char* key;
+    std::string_view control;
     const char* label;
     float degrees;
     float reach;
   };
   const float reach = fire + unit + 0.6f * unit;
-  const Placed placed[] = {{"C", "CROUCH", 180, reach},
-                           {"R", "RELOAD", 225, reach},
-                           {"Space", "JUMP", 270, reach},
-                           {"Q", "WEAPON", 225, reach + 2.4f * unit}};
+  const Placed placed[] = {{controls::kTouchCrouch, "CROUCH", 180, reach},
+                           {controls::kTouchReload, "RELOAD", 225, reach},
+                           {controls::kTouchJump, "JUMP", 270, reach},
+                           {controls::kTouchWeapon, "WEAPON", 225, reach + 2.4f * unit}};
   for (const Placed& p : placed) {
     const float rad = glm::radians(p.degrees);
-    l.buttons.push_back(
-        {p.key, p.label, fire_center + p.reach * Vec2{std::cos(rad), std::sin(rad)}, unit, ""});
+    l.buttons.push_back({std::string(p.control), p.label,
+                         fire_center + p.reach * Vec2{std::cos(rad), std::sin(rad)}, unit, ""});
   }
   // Pause sits on the right edge below the top band, where game HUDs keep their timers and
   // counters, so it never lies over one.
   const float pause = 0.8f * unit;
-  l.buttons.push_back({"Escape",
+  l.buttons.push_back({std::string(controls::kTouchPause),
                        "II",
                        {width - margin - pause, std::max(margin + pause, 0.2f * height)},
                        pause,
-                       "pause"});
+                       "pause",
+                       /*onRelease=*/true});
 
   // A thumb anywhere on the lower left grabs the stick; further right is the look area.
   float leftmost = width;
   for (const TouchButton& b : l.buttons)
-    if (b.key != "Escape") leftmost = std::min(leftmost, b.center.x - b.radius);
+    if (b.control != controls::kTouchPause) leftmost = std::min(leftmost, b.center.x - b.radius);
   l.stickZoneRight = std::min(width * 0.45f, leftmost - gap);
   l.stickZoneTop = height * 0.35f;
   return l;
@@ -82,9 +87,10 @@ bool TouchControls::stickHeld() const {
                      [](const auto& f) { return f.second.role == Role::Stick; });
 }
 
-bool TouchControls::IsPressed(const std::string& key) const {
+bool TouchControls::IsPressed(const std::string& control) const {
   return std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) {
-    return f.second.role == Role::Button && f.second.key == key;
+    return (f.second.role == Role::Button || f.second.role == Role::Release) &&
+           f.second.control == control;
   });
 }
 
@@ -100,15 +106,18 @@ void TouchControls::UpdateStick(Vec2 p) {
 void TouchControls::FingerDown(long long finger, Vec2 p, engine::Input& input) {
   Finger f{Role::Look, {}, p};
   const TouchButton* button = playing_ ? layout_.ButtonAt(p) : nullptr;
-  if (!playing_ || (isUiButton && isUiButton(p))) {
+  if (!playing_ || (takesPress && takesPress(p))) {
     f.role = Role::Tap;
     input.QueuePointer(p);
     input.QueuePointerButton(0, true, p);
+  } else if (button && button->onRelease) {
+    f.role = Role::Release;
+    f.control = button->control;
   } else if (button) {
     f.role = Role::Button;
-    f.key = button->key;
-    // A second thumb on a held button adds nothing; the key stays down until both let go.
-    if (!IsPressed(f.key)) input.QueueKey(f.key, true);
+    f.control = button->control;
+    // A second thumb on a held button adds nothing; it stays down until both let go.
+    if (!IsPressed(f.control)) input.QueueKey(f.control, true);
   } else if (layout_.InStickZone(p) && !stickHeld()) {
     f.role = Role::Stick;
     // The stick comes to the thumb, kept whole on the screen.
@@ -137,6 +146,7 @@ void TouchControls::FingerMove(long long finger, Vec2 p, engine::Input& input) {
       break;
     }
     case Role::Button:
+    case Role::Release:
       break;  // a thumb that slides off still holds its button until lifted
   }
   f.last = p;
@@ -155,7 +165,12 @@ void TouchControls::FingerUp(long long finger, Vec2 p, engine::Input& input) {
       stick_move_ = {0, 0};
       break;
     case Role::Button:
-      if (!IsPressed(f.key)) input.QueueKey(f.key, false);
+      if (!IsPressed(f.control)) input.QueueKey(f.control, false);
+      break;
+    case Role::Release:
+      // Lifted over the button it pressed: a press. Slid away first: nothing.
+      if (const TouchButton* over = layout_.ButtonAt(p); over && over->control == f.control)
+        input.QueueKeyTap(f.control);
       break;
     case Role::Look:
       break;
@@ -165,10 +180,10 @@ void TouchControls::FingerUp(long long finger, Vec2 p, engine::Input& input) {
 void TouchControls::ReleaseAll(engine::Input& input) {
   for (const auto& [id, f] : fingers_) {
     // A tap cut short is let go as a key, not as a pointer release: it must not click.
-    if (f.role == Role::Tap) input.QueueKey("MouseLeft", false);
+    if (f.role == Role::Tap) input.QueueKey(controls::kMouseLeft, false);
   }
   for (const auto& [id, f] : fingers_)
-    if (f.role == Role::Button) input.QueueKey(f.key, false);
+    if (f.role == Role::Button) input.QueueKey(f.control, false);
   fingers_.clear();
   stick_move_ = {0, 0};
 }

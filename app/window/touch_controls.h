@@ -1,7 +1,8 @@
 #pragma once
 // On-screen controls for play on a touch screen: a move stick on the left, a look area over the
-// rest, and thumb-sized buttons on the right. They feed the same input a keyboard and mouse do
-// (SetMove, AddLook, the keyboard's key names), so the game cannot tell them apart.
+// rest, and thumb-sized buttons on the right. The stick feeds the Move action and the look area
+// the Look action; each button is a control of its own ("Touch Fire", "Touch Jump", ...) that
+// the bindings turn into an action, as they do a key (engine/input_actions.h).
 #include <functional>
 #include <map>
 #include <string>
@@ -15,11 +16,14 @@ namespace app {
 using engine::Vec2;
 
 struct TouchButton {
-  std::string key;    // the key it holds down: "MouseLeft", "Space", "C", "R", "Q", "Escape"
-  std::string label;  // drawn on it
-  Vec2 center;        // pixels
+  std::string control;  // what it feeds: "Touch Fire", "Touch Jump", ... (engine/input_controls.h)
+  std::string label;    // drawn on it
+  Vec2 center;          // pixels
   float radius = 0;
   std::string sprite;  // a picture drawn instead of the label, when it has one
+  // Held from the touch (fire, jump) or, like a button of the interface, pressed when the
+  // finger lifts over it again, so sliding away cancels it (pause).
+  bool onRelease = false;
 };
 
 struct TouchLayout {
@@ -51,8 +55,9 @@ class TouchControls {
     look_scale_ = degrees_per_pixel;
     invert_ = invert;
   }
-  // A finger that lands on a button of the game's own UI stays a tap (so dialogs work in play).
-  std::function<bool(Vec2)> isUiButton;
+  // A finger that lands where the game's interface takes a press (a HUD button, a dialog) stays
+  // a tap, so the interface works in play.
+  std::function<bool(Vec2)> takesPress;
 
   void FingerDown(long long finger, Vec2 p, engine::Input& input);
   void FingerMove(long long finger, Vec2 p, engine::Input& input);
@@ -65,13 +70,15 @@ class TouchControls {
   bool stickHeld() const;
   Vec2 stickOrigin() const { return stick_origin_; }
   Vec2 stickThumb() const { return stick_thumb_; }
-  bool IsPressed(const std::string& key) const;
+  // A thumb holds the button that feeds this control.
+  bool IsPressed(const std::string& control) const;
 
  private:
-  enum class Role { Stick, Button, Look, Tap };
+  // Release: on a button that presses when the finger lifts over it.
+  enum class Role { Stick, Button, Release, Look, Tap };
   struct Finger {
     Role role;
-    std::string key;
+    std::string control;
     Vec2 last;
   };
   void UpdateStick(Vec2 p);

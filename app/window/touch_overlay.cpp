@@ -31,7 +31,7 @@ void DrawTouchControls(ImDrawList& list, const engine::gl::FontSet& fonts,
                        32);
 
   for (const TouchButton& b : l.buttons) {
-    const bool pressed = controls.IsPressed(b.key);
+    const bool pressed = controls.IsPressed(b.control);
     list.AddCircleFilled(Im(b.center), b.radius, pressed ? lit : fill, 40);
     list.AddCircle(Im(b.center), b.radius, ring, 40, 2.f);
     const ImU32 ink = IM_COL32(255, 255, 255, 200);

@@ -10,10 +10,9 @@
 #include "app/window/touch_overlay.h"
 #include "engine/engine.h"
 #include "engine/gl/gl_renderer.h"
-#include "engine/gui.h"
 #include "engine/input.h"
+#include "engine/interface_layers.h"
 #include "engine/log.h"
-#include "engine/ui.h"
 #include "platform/sdl_audio/sdl_mixer_output.h"
 
 namespace app {
@@ -47,8 +46,8 @@ std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine& engine, const Window
       DrawPadPointer(list, raw->input_.gamepadPointer(), static_cast<float>(screen.height));
     }
   };
-  host->input_.touch().isUiButton = [&engine](Vec2 p) {
-    return engine.ui().ButtonAt(p) != nullptr;
+  host->input_.touch().takesPress = [&engine](Vec2 p) {
+    return engine.interfaceLayers().IsOverInterface(p);
   };
   engine.SetRenderBackend(host->renderer_.get());
 
@@ -90,17 +89,8 @@ bool WindowHost::DefaultWantsPointerCapture(engine::Engine& engine) {
   if (!engine.HasActiveScene() || engine.activeScene().name() != "GamePlay" ||
       engine.timeScale() <= 0 || engine::Camera::Main() == nullptr || engine.input().blocked())
     return false;
-  // A menu or dialog on screen wants the pointer: an immediate-mode button, or a tappable
-  // button in the middle of the screen (the HUD keeps its buttons at the edges).
-  for (const engine::GuiCommand& c : engine.gui().commands())
-    if (c.kind == engine::GuiCommand::Kind::Button) return false;
-  for (engine::UiElement* e : engine.ui().DrawList()) {
-    auto* b = dynamic_cast<engine::UiButton*>(e);
-    if (!b || !b->CanBeClicked() || b->EffectiveAlpha() < 0.05f) continue;
-    const float cx = b->rect.x + b->rect.w / 2, cy = b->rect.y + b->rect.h / 2;
-    if (cx > 0.2f && cx < 0.8f && cy > 0.2f && cy < 0.8f) return false;
-  }
-  return true;
+  // A menu, dialog or full-screen ad on screen wants the pointer.
+  return !engine.interfaceLayers().HoldsPointer();
 }
 
 void WindowHost::UpdateScreen() {

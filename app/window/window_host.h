@@ -38,8 +38,8 @@ class WindowHost final : public FrameHost {
   std::function<void()> onFocusLost;
   // Whether the game is in first-person play: the mouse pointer is captured for look and the
   // touch controls are live. The default: the "GamePlay" scene is active, time runs, a main
-  // camera exists, no advertisement blocks the input and no menu or dialog is up (no
-  // immediate-mode button, no tappable button in the middle of the screen).
+  // camera exists, no advertisement blocks the input and no interface layer holds the pointer
+  // (no menu, dialog or full-screen ad is up: engine/interface_layers.h).
   std::function<bool(engine::Engine&)> wantsPointerCapture;
 
   static bool DefaultWantsPointerCapture(engine::Engine& engine);

@@ -116,9 +116,20 @@ void UiPainter::Paint(Engine& engine) {
   const Input& input = engine.input();
   const Vec2 pointer = input.pointerPosition();
   const bool down = input.GetMouseButton(0);
-  for (UiElement* element : engine.ui().DrawList())
-    if (element && element->enabled()) PaintElement(*element, pointer, down);
-  for (const GuiCommand& command : engine.gui().commands()) PaintGuiCommand(command);
+  pressed_layer_ = engine.interfaceLayers().pressOwner();
+  // The immediate-mode pass draws at its depth in the interface stack, so what is seen on top
+  // is what takes a press there: above the game's screens, below the advertising layers.
+  bool gui_drawn = false;
+  const auto paint_gui = [&] {
+    for (const GuiCommand& command : engine.gui().commands()) PaintGuiCommand(command);
+    gui_drawn = true;
+  };
+  for (UiElement* element : engine.ui().DrawList()) {
+    if (!element || !element->enabled()) continue;
+    if (!gui_drawn && element->order >= InterfaceLayers::kImmediateModeDepth) paint_gui();
+    PaintElement(*element, pointer, down);
+  }
+  if (!gui_drawn) paint_gui();
 }
 
 void UiPainter::PaintElement(const UiElement& element, Vec2 pointer, bool pointer_down) {
@@ -133,7 +144,10 @@ void UiPainter::PaintElement(const UiElement& element, Vec2 pointer, bool pointe
     return Slider(*slider, min, max, alpha);
   if (auto* button = dynamic_cast<const UiButton*>(&element)) {
     const bool over = r.Contains(pointer) && button->CanBeClicked();
-    return Button(*button, min, max, alpha, over, over && pointer_down);
+    // Drawn pressed only under a press its own layer took, not one held from elsewhere.
+    const bool pressed = over && pointer_down && pressed_layer_ &&
+                         pressed_layer_ == button->engine().ui().LayerOf(*button);
+    return Button(*button, min, max, alpha, over, pressed);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the engine's 2D interface with Dear ImGui: the retained widgets of active objects in
-// their drawing order, then this frame's immediate-mode commands on top.
+// their drawing order, with this frame's immediate-mode commands at their depth in the
+// interface stack (engine/interface_layers.h).
 #include <string_view>
 #include <vector>
 
@@ -61,6 +62,7 @@ class UiPainter {
   ImDrawList& list_;
   const FontSet& fonts_;
   float screen_height_;
+  const InterfaceLayer* pressed_layer_ = nullptr;
 };
 
 }  // namespace engine::gl

@@ -28,8 +28,8 @@ constexpr float kMaxTurnPerFrame = 9.f;
 // Below this share of its hit points the bot backs away from close enemies.
 constexpr float kHurtShare = 0.5f;
 constexpr float kBackOffDistance = 6.f;
-// Frames between two presses of the same key, so a tap lands before the next decision.
-constexpr int kKeyRepeatFrames = 8;
+// Frames between two presses of the same action, so a tap lands before the next decision.
+constexpr int kTapRepeatFrames = 8;
 
 float WrapDegrees(float a) {
   a = std::fmod(a + 180.f, 360.f);
@@ -70,7 +70,7 @@ bool CombatBot::BeforeFrame(engine::Engine& engine) {
   ++s.frame;
   engine::Input& input = engine.input();
   auto release_trigger = [&] {
-    if (s.trigger_held) input.QueueKey("MouseLeft", false);
+    if (s.trigger_held) input.QueueAction(engine::actions::kFire, false);
     s.trigger_held = false;
   };
   auto disengage = [&] {
@@ -109,8 +109,8 @@ bool CombatBot::BeforeFrame(engine::Engine& engine) {
     // Between fights: top up the magazine as a player would.
     fps::WeaponUnit* w = inventory->current();
     if (w && !w->reloading() && w->bulletsLeft < w->bulletsPerMag / 2 && w->ammo > 0 &&
-        s.frame - s.last_reload > kKeyRepeatFrames) {
-      input.QueueKeyTap("R");
+        s.frame - s.last_reload > kTapRepeatFrames) {
+      input.QueueActionTap(engine::actions::kReload);
       s.last_reload = s.frame;
     }
     return disengage();
@@ -141,9 +141,9 @@ bool CombatBot::BeforeFrame(engine::Engine& engine) {
         (reaches == best_reaches && WeaponDps(*w) > WeaponDps(*best)))
       best = w;
   }
-  if (best && best != in_hand && s.frame - s.last_switch > kKeyRepeatFrames) {
+  if (best && best != in_hand && s.frame - s.last_switch > kTapRepeatFrames) {
     release_trigger();
-    input.QueueKeyTap("Q");
+    input.QueueActionTap(engine::actions::kSwitchWeapon);
     s.last_switch = s.frame;
   }
 
@@ -164,8 +164,8 @@ bool CombatBot::BeforeFrame(engine::Engine& engine) {
   }
   if (in_hand->bulletsLeft == 0) {
     release_trigger();
-    if (in_hand->ammo > 0 && s.frame - s.last_reload > kKeyRepeatFrames) {
-      input.QueueKeyTap("R");
+    if (in_hand->ammo > 0 && s.frame - s.last_reload > kTapRepeatFrames) {
+      input.QueueActionTap(engine::actions::kReload);
       s.last_reload = s.frame;
     }
     return true;
@@ -177,10 +177,10 @@ bool CombatBot::BeforeFrame(engine::Engine& engine) {
     release_trigger();
   } else if (in_hand->semiAuto) {
     // One press a shot: let go every other frame.
-    input.QueueKey("MouseLeft", !s.trigger_held);
+    input.QueueAction(engine::actions::kFire, !s.trigger_held);
     s.trigger_held = !s.trigger_held;
   } else if (!s.trigger_held) {
-    input.QueueKey("MouseLeft", true);
+    input.QueueAction(engine::actions::kFire, true);
     s.trigger_held = true;
   }
   return true;

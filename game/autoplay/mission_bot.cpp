@@ -27,8 +27,8 @@ constexpr float kWalkCone = 35.f;
 constexpr float kStuckMetres = 0.6f;
 constexpr float kStuckSeconds = 1.5f;
 constexpr float kSidestepSeconds = 1.f;
-// A key tap takes two frames; the bot leaves a few more before it taps again.
-constexpr unsigned long long kKeyRepeatFrames = 10;
+// An action's tap takes two frames; the bot leaves a few more before it taps again.
+constexpr unsigned long long kTapRepeatFrames = 10;
 // Tutorial acknowledge buttons are looked for as ShowInstruction(1), (2), ... up to this many.
 constexpr int kMaxMessages = 32;
 
@@ -73,7 +73,7 @@ struct MissionBot::State {
   double sidestep_until = -1;
   float sidestep_direction = 1;
   engine::GameObject* target = nullptr;
-  unsigned long long escape_frame = 0;
+  unsigned long long pause_frame = 0;
 };
 
 MissionBot::MissionBot()
@@ -100,14 +100,14 @@ void MissionBot::BeforeFrame(engine::Engine& engine) {
   // An advertisement covers the screen: close it as soon as it lets us.
   if (Tap(engine, "CloseAd") || input.blocked()) return;
   // Nobody meant to pause: carry on. The kit's own pause (its in-game menu) goes as it came,
-  // with the pause key.
+  // with the Pause action.
   if (engine.Find("PauseMenu") && Tap(engine, "ResumeGame")) return;
   if (engine::GameObject* p = engine.FindWithTag("Player"))
     if (auto* vitals = p->GetComponent<fps::FirstPersonPlayer>(); vitals && vitals->paused) {
       const unsigned long long frame = engine.time().frameCount;
-      if (frame >= s.escape_frame + kKeyRepeatFrames) {
-        input.QueueKeyTap("Escape");
-        s.escape_frame = frame;
+      if (frame >= s.pause_frame + kTapRepeatFrames) {
+        input.QueueActionTap(engine::actions::kPause);
+        s.pause_frame = frame;
       }
       return;
     }

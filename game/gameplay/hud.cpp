@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "engine/ui_layer.h"
 #include "game/frontend/widgets.h"
 #include "game/gameplay/content.h"
 #include "mission/game_controller.h"
@@ -26,11 +27,14 @@ constexpr int kOverPanelOrder = ui::kDialogOrder + 20;
 constexpr int kLoadingOrder = ui::kLoadingOrder;
 
 // `over_panel`: it opens above another dialog, whose buttons must not show through its frame.
+// Each dialog is an interface layer of its own: while it is up it holds the pointer, so play
+// lets the mouse go to answer it.
 GameObject& Dialog(Scene& scene, GameObject* parent, const std::string& name,
                    const std::string& title, engine::Color title_color, int order,
                    bool over_panel = false) {
   auto& dim = ui::Panel(scene, parent, name, {0, 0, 1, 1}, ui::colors::kDim, order);
   GameObject& o = dim.gameObject();
+  o.AddComponent<engine::UiLayer>();
   engine::Color frame = ui::colors::kPanel;
   if (over_panel) frame.a = 1;
   ui::Panel(scene, &o, name + "Frame", {0.3f, 0.2f, 0.4f, 0.6f}, frame, order + 1);

@@ -8,6 +8,7 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "engine/ui_layer.h"
 #include "kits/fps/prefabs.h"
 #include "mission/finish_point.h"
 #include "mission/game_tutorial.h"
@@ -254,6 +255,8 @@ engine::UiText& Text(Scene& scene, GameObject& parent, const std::string& name, 
 
 void BuildTutorial(Scene& scene, GameObject& world, const std::vector<std::string>& messages) {
   GameObject& root = scene.CreateObject("GameTutorial", &world);
+  // A message waiting for its button holds the pointer, as a dialog does.
+  root.AddComponent<engine::UiLayer>();
   GameObject& panel = scene.CreateObject("MsgPanel", &root);
   auto& frame = panel.AddComponent<engine::UiPanel>();
   frame.rect = {0.25f, 0.3f, 0.5f, 0.36f};

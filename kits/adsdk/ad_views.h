@@ -1,22 +1,20 @@
 #pragma once
-// What the window draws for the SDK: banners and the full-screen state (interstitial, rewarded
-// video, consent dialog). The objects live in the engine's keep-alive scene, so an ad on screen
-// stays there across scene loads, and they are ordinary UI widgets, so headless runs and scripts
-// find the close control by its name.
-//
-// A full-screen ad is laid out like the ones players know from other games: an "Ad" mark and
-// the kind of ad at the top left, a countdown and the close control (`CloseAd`) at the top
-// right, the advertised game in the middle and its call to action below; a rewarded video also
-// shows how much of it has played. The consent dialog is a card over the dimmed game with
-// `ConsentAccept` and `ConsentDecline`.
-#include <cstdint>
+// What the window draws for the SDK: banners and the full-screen state, which is either the
+// consent screen (kits/adsdk/consent_screen.h) or a full-screen ad, interstitial or rewarded
+// video (kits/adsdk/creative_screen.h). The objects live in the engine's keep-alive scene, so an
+// ad on screen stays there across scene loads, and they are ordinary UI widgets, so headless
+// runs and scripts find the close control by its name.
 #include <functional>
 #include <string>
 
 #include "engine/math.h"
 #include "engine/ref.h"
 #include "engine/ui.h"
+#include "kits/adsdk/consent_screen.h"
+#include "kits/adsdk/creative_screen.h"
+#include "kits/adsdk/creatives.h"
 #include "kits/adsdk/sdk_types.h"
+#include "kits/adsdk/view_builder.h"
 
 namespace engine {
 class Engine;
@@ -27,21 +25,6 @@ struct Screen;
 namespace adsdk {
 
 enum class FullScreenKind { None, Interstitial, RewardedVideo, ConsentDialog };
-
-// Drawing orders: banners above the game's own screens, the full-screen state above everything.
-inline constexpr int kBannerOrder = 900;
-inline constexpr int kFullScreenOrder = 1000;
-
-// One of the house advertisements the local ad server fills with.
-struct Creative {
-  const char* headline;
-  const char* tagline;
-  const char* picture;  // a sprite name the window knows
-  engine::Color brand;
-  const char* rating;
-};
-// The creatives in turn: the n-th ad served shows CreativeAt(n).
-const Creative& CreativeAt(uint64_t n);
 
 struct BannerPixels {
   float width = 0;
@@ -66,6 +49,7 @@ class BannerView {
   bool visible_ = true;
 };
 
+// The full-screen state: one of the two screens at a time.
 class FullScreenView {
  public:
   struct Actions {
@@ -86,11 +70,8 @@ class FullScreenView {
   bool isOpen() const;
 
  private:
-  engine::Ref<engine::GameObject> root_;
-  engine::Ref<engine::GameObject> countdown_pill_;
-  engine::Ref<engine::UiText> countdown_;
-  engine::Ref<engine::UiImage> progress_;
-  engine::Ref<engine::UiButton> close_;
+  ConsentScreen consent_;
+  CreativeScreen creative_;
   Actions actions_;
 };
 

@@ -12,9 +12,8 @@ void FirstPersonLook::OnUpdate() {
   const auto* player = gameObject().GetComponent<FirstPersonPlayer>();
   if (player && (player->dead() || player->paused)) return;
   const engine::Input& input = engine().input();
-  const float dx = input.GetAxis("Look X");
-  const float dy = input.GetAxis("Look Y");
-  if (dx != 0 || dy != 0) Turn(dx * sensitivity, dy * sensitivity);
+  const engine::Vec2 look = input.Axis(engine::actions::kLook);
+  if (look.x != 0 || look.y != 0) Turn(look.x * sensitivity, look.y * sensitivity);
 }
 
 float FirstPersonLook::yaw() const {

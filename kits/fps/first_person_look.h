@@ -1,6 +1,6 @@
 #pragma once
 // Mouse, stick or touch look: yaw turns the body, pitch tilts the camera child, within limits.
-// Reads the look axes ("Look X", "Look Y": degrees asked for this frame); positive pitch looks
+// Reads the Look action (degrees of yaw and pitch asked for this frame); positive pitch looks
 // down. The current angles are read back from the transforms every frame, so a spawn point's
 // rotation given to the body is kept.
 #include "engine/component.h"

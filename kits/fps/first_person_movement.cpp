@@ -25,12 +25,13 @@ void FirstPersonMovement::OnUpdate() {
 
   bool jump = false;
   if (in_control) {
-    inputX = input.GetAxis("Horizontal");
-    inputY = input.GetAxis("Vertical");
-    if (input.GetKeyDown("C")) crouched = !crouched;
-    jump = input.GetKeyDown("Space");
+    const engine::Vec2 move = input.Axis(engine::actions::kMove);
+    inputX = move.x;
+    inputY = move.y;
+    if (input.Pressed(engine::actions::kCrouch)) crouched = !crouched;
+    jump = input.Pressed(engine::actions::kJump);
   }
-  const bool sprint_key = in_control && input.GetKey("Left Shift");
+  const bool sprint_key = in_control && input.Held(engine::actions::kSprint);
   if (cancelSprint) {
     sprintActive = false;
     if (!sprint_key) cancelSprint = false;

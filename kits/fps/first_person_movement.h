@@ -1,7 +1,7 @@
 #pragma once
 // Walking, sprinting, crouching, jumping and falling of the player, on the object's
-// CharacterController (added if missing), driven by the move input, "Left Shift" (sprint),
-// "C" (crouch) and "Space" (jump). The head under `waterLevel` means drowning.
+// CharacterController (added if missing), driven by the Move, Sprint, Crouch (a toggle) and
+// Jump actions. The head under `waterLevel` means drowning.
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ref.h"

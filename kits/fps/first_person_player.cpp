@@ -10,7 +10,7 @@
 namespace fps {
 
 void FirstPersonPlayer::OnUpdate() {
-  if (engine().input().GetKeyDown("Escape") && !dead_) {
+  if (engine().input().Pressed(engine::actions::kPause) && !dead_) {
     if (paused)
       ResumeGame();
     else

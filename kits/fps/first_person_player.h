@@ -60,10 +60,11 @@ class FirstPersonPlayer : public engine::Component {
   void RestartMap() {}
   void SetBulletTime(bool on);
 
-  // The pause of the Escape key, a gamepad's start button or a HUD button: stores the time
-  // scale to come back to, stops game time and shows the pause menu.
+  // The pause of the Pause action (Escape, a gamepad's start button, the touch pause button) or
+  // a HUD button: stores the time scale to come back to, stops game time and shows the pause
+  // menu.
   void PauseGame();
-  // Undoes PauseGame (the Escape key again).
+  // Undoes PauseGame (the Pause action again).
   void ResumeGame();
 
  private:

@@ -4,28 +4,9 @@
 
 #include "engine/engine.h"
 #include "engine/input.h"
-#include "engine/ui.h"
 #include "kits/fps/first_person_player.h"
 
 namespace fps {
-
-namespace {
-
-// Whether a tap at this screen pixel lands on a widget that takes it or covers what lies below:
-// a button, a panel or a picture (texts let taps through).
-bool LandsOnInterface(engine::Engine& eng, engine::Vec2 at) {
-  const std::vector<engine::UiElement*> list = eng.ui().DrawList();
-  for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    const engine::UiElement* e = *it;
-    if (!e->ScreenRect().Contains(at) || !e->GroupsBlockRaycasts()) continue;
-    if (dynamic_cast<const engine::UiButton*>(e) || dynamic_cast<const engine::UiPanel*>(e) ||
-        dynamic_cast<const engine::UiImage*>(e))
-      return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 WeaponUnit* WeaponInventory::current() const {
   if (currentWeapon < 0 || currentWeapon >= static_cast<int>(weapons.size())) return nullptr;
@@ -78,24 +59,20 @@ void WeaponInventory::GiveAllWeaponsAndAmmo() {
 }
 
 void WeaponInventory::OnUpdate() {
+  // A press of the pointer that the interface took never reaches the Fire action.
   const engine::Input& input = engine().input();
-  if (input.GetMouseButtonDown(0))
-    trigger_on_interface_ =
-        input.GetPointerButtonDown(0) && LandsOnInterface(engine(), input.pressPosition());
-  else if (!input.GetMouseButton(0))
-    trigger_on_interface_ = false;
-
   const auto* player = gameObject().GetComponent<FirstPersonPlayer>();
   if (player && (player->dead() || player->paused)) return;
   // Game time stopped by a pause of the mission or a dialog: the world is frozen, and so is the
   // gun.
   if (engine().timeScale() <= 0) return;
-  if (input.GetKeyDown("Q")) NextWeapon();
+  if (input.Pressed(engine::actions::kSwitchWeapon)) NextWeapon();
   WeaponUnit* w = current();
   if (!w || !w->gameObject().activeInHierarchy()) return;
-  if (input.GetKeyDown("R")) w->Reload();
-  const bool trigger = w->semiAuto ? input.GetMouseButtonDown(0) : input.GetMouseButton(0);
-  if (trigger && !trigger_on_interface_) w->Fire();
+  if (input.Pressed(engine::actions::kReload)) w->Reload();
+  const bool trigger =
+      w->semiAuto ? input.Pressed(engine::actions::kFire) : input.Held(engine::actions::kFire);
+  if (trigger) w->Fire();
 }
 
 }  // namespace fps

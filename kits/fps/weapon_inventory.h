@@ -1,10 +1,9 @@
 #pragma once
 // The player's weapon set: which weapons exist, which are owned, which one is in hand. Reads
-// the fire control (pointer button 0, held for automatic weapons, pressed for semi-automatic
-// ones), "R" to reload and "Q" for the next owned weapon, while the player is alive, not paused
-// and game time runs. A press of the pointer that lands on the interface (a HUD button, a
-// dialog) belongs to the interface and fires nothing, for as long as it is held. Only the
-// weapon in hand is active.
+// the Fire action (held for automatic weapons, pressed for semi-automatic ones), Reload and
+// SwitchWeapon (the next owned weapon), while the player is alive, not paused and game time
+// runs. A press of the pointer that the interface takes (a HUD button, a dialog) never reaches
+// Fire, for as long as it is held. Only the weapon in hand is active.
 #include <vector>
 
 #include "engine/component.h"
@@ -31,7 +30,6 @@ class WeaponInventory : public engine::Component {
 
  private:
   void ShowOnly(int index);
-  bool trigger_on_interface_ = false;
 };
 
 }  // namespace fps

@@ -10,7 +10,7 @@ namespace fps {
 
 void WeaponPivot::OnUpdate() {
   engine::Camera* cam = engine::Camera::Main();
-  zoomed_ = freeAimZooming && engine().input().GetMouseButton(1);
+  zoomed_ = freeAimZooming && engine().input().Held(engine::actions::kAim);
   if (!cam) return;
   const float target = zoomed_ ? zoomFieldOfView : normalFieldOfView;
   const float step = zoomSpeed * engine().time().unscaledDeltaTime;

@@ -1,6 +1,6 @@
 #pragma once
-// Holds the weapons in front of the camera. With free-aim zooming on, holding the secondary
-// pointer button ("MouseRight") narrows the main camera's view for aiming.
+// Holds the weapons in front of the camera. With free-aim zooming on, holding the Aim action
+// narrows the main camera's view for aiming.
 #include "engine/component.h"
 
 namespace fps {

@@ -174,4 +174,26 @@ TEST_F(ScriptRunTest, InputCommandsReachTheInputState) {
   EXPECT_NE(failure.find("need a window"), std::string::npos);
 }
 
+TEST_F(ScriptRunTest, KeysGoThroughTheBindingsAndPressNamesAnAction) {
+  StartIn("SplashScreen");
+  const auto& in = eng->input();
+  EXPECT_EQ(Run("key W down\nkey Space tap\nwait-frames 1\n"), app::ScriptRunner::Status::Quit);
+  EXPECT_EQ(in.move(), engine::Vec2(0, 1));
+  EXPECT_TRUE(in.Pressed(engine::actions::kJump));
+  EXPECT_EQ(Run("key W up\npress Reload down\nwait-frames 1\n"), app::ScriptRunner::Status::Quit);
+  EXPECT_EQ(in.move(), engine::Vec2(0, 0));
+  EXPECT_TRUE(in.Pressed(engine::actions::kReload));
+  EXPECT_FALSE(in.GetKey("R")) << "an action pressed by name holds no key";
+  EXPECT_EQ(Run("press Reload up\nwait-frames 1\n"), app::ScriptRunner::Status::Quit);
+  EXPECT_TRUE(in.Released(engine::actions::kReload));
+  EXPECT_EQ(Run("press Pause tap\nwait-frames 1\n"), app::ScriptRunner::Status::Quit);
+  EXPECT_TRUE(in.Pressed(engine::actions::kPause));
+
+  std::string failure;
+  EXPECT_EQ(Run("press Fly tap\n", &failure), app::ScriptRunner::Status::Failed);
+  EXPECT_EQ(failure, "line 1: press: no action is named Fly");
+  EXPECT_EQ(Run("press Jump twice\n", &failure), app::ScriptRunner::Status::Failed);
+  EXPECT_EQ(failure, "line 1: press: the second word must be down, up or tap");
+}
+
 }  // namespace

@@ -25,13 +25,12 @@ TEST(InputTest, KeyTapIsDownForOneFrameAndHeldUntilTheNext) {
   in.SetMove({2, -0.5f});
   in.AddLook({5, -3});
   eng.Step(0.016f);
-  EXPECT_FLOAT_EQ(in.GetAxis("Horizontal"), 1);
-  EXPECT_FLOAT_EQ(in.GetAxis("Vertical"), -0.5f);
-  EXPECT_FLOAT_EQ(in.GetAxis("Look X"), 5);
+  EXPECT_EQ(in.Axis(engine::actions::kMove), engine::Vec2(1, -0.5f));
+  EXPECT_EQ(in.Axis(engine::actions::kLook), engine::Vec2(5, -3));
   eng.Step(0.016f);
-  EXPECT_FLOAT_EQ(in.GetAxis("Look X"), 0);  // look is per frame
+  EXPECT_EQ(in.Axis(engine::actions::kLook), engine::Vec2(0, 0));  // look is per frame
   in.SetBlocked(true);
-  EXPECT_FLOAT_EQ(in.GetAxis("Vertical"), 0);
+  EXPECT_EQ(in.Axis(engine::actions::kMove), engine::Vec2(0, 0));
 }
 
 TEST(UiTest, TapHitsTheTopmostInteractableButtonAndPanelsCoverWhatIsBelow) {

@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/render.h"
 #include "engine/ui.h"
+#include "engine/ui_layer.h"
 
 namespace app {
 namespace {
@@ -47,15 +48,25 @@ TEST_F(CaptureRuleTest, PauseMenusAdsAndOtherScenesRelease) {
   EXPECT_FALSE(Capture());
 }
 
-TEST_F(CaptureRuleTest, ADialogButtonInTheMiddleReleases) {
-  auto& ok = eng.CreateObject("OkBtn").AddComponent<engine::UiButton>();
-  ok.rect = {0.4f, 0.6f, 0.2f, 0.1f};
+TEST_F(CaptureRuleTest, ADialogWithAButtonToPressReleases) {
+  engine::GameObject& dialog = eng.CreateObject("Dialog");
+  dialog.AddComponent<engine::UiLayer>();
+  auto& ok = eng.CreateObject("OkBtn", &dialog).AddComponent<engine::UiButton>();
+  ok.rect = {0.85f, 0.85f, 0.1f, 0.1f};  // wherever it sits
   ok.onClick = [] {};
   EXPECT_FALSE(Capture());
   ok.interactable = false;
   EXPECT_TRUE(Capture()) << "a greyed button asks for nothing";
   ok.interactable = true;
-  eng.Find("OkBtn")->SetActive(false);
+  dialog.SetActive(false);
+  EXPECT_TRUE(Capture()) << "a hidden dialog is no layer";
+  dialog.SetActive(true);
+  EXPECT_FALSE(Capture());
+  // A HUD button in the middle of the screen belongs to the play, not to a dialog.
+  dialog.SetActive(false);
+  auto& hud = eng.CreateObject("AimBtn").AddComponent<engine::UiButton>();
+  hud.rect = {0.45f, 0.45f, 0.1f, 0.1f};
+  hud.onClick = [] {};
   EXPECT_TRUE(Capture());
 }
 

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input_actions.h"
+
 namespace app {
 namespace {
+
+namespace actions = engine::actions;
 
 class SdlInputTest : public ::testing::Test {
  protected:
@@ -79,6 +83,7 @@ TEST_F(SdlInputTest, KeysGoByTheirSdlNamesAndWasdMoves) {
   Frame();
   EXPECT_TRUE(input.GetKeyDown("W"));
   EXPECT_TRUE(input.GetKeyDown("Escape"));
+  EXPECT_TRUE(input.Pressed(actions::kPause));
   EXPECT_EQ(input.move(), Vec2(0, 1));
   Begin(true);
   Send(Key(SDLK_w, SDL_SCANCODE_W, true, /*repeat=*/true));  // auto-repeat is not a new press
@@ -93,7 +98,26 @@ TEST_F(SdlInputTest, KeysGoByTheirSdlNamesAndWasdMoves) {
   Frame();
   EXPECT_TRUE(input.GetKeyUp("W"));
   EXPECT_TRUE(input.GetKeyDown("Space"));
+  EXPECT_TRUE(input.Pressed(actions::kJump));
   EXPECT_EQ(input.move(), Vec2(0, 0));
+}
+
+TEST(KeyControlNameTest, MoveKeysGoByPlaceOnAnyLayout) {
+  struct Case {
+    SDL_Scancode place;
+    SDL_Keycode key;
+    const char* control;
+  };
+  const Case cases[] = {
+      {SDL_SCANCODE_W, SDLK_w, "W"},  // US
+      {SDL_SCANCODE_W, SDLK_z, "W"},  // French: Z where US has W
+      {SDL_SCANCODE_Q, SDLK_a, "Q"},  // French: A where US has Q
+      {SDL_SCANCODE_Z, SDLK_w, "Z"},  // French: W where US has Z
+      {SDL_SCANCODE_G, SDLK_g, "G"},  // other letters by their name
+      {SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, "Left Shift"},
+      {SDL_SCANCODE_UP, SDLK_UP, "Up"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeyControlName(c.place, c.key), c.control) << c.control;
 }
 
 TEST_F(SdlInputTest, MenuMouseClicksAtDrawablePixels) {
@@ -159,14 +183,15 @@ TEST_F(SdlInputTest, GamepadMovesLooksFiresAndPauses) {
   Frame();
   EXPECT_NEAR(input.move().y, 1.f, 1e-3f);
   EXPECT_NEAR(input.lookDelta().x, 160.f / 60, 1e-2f);
-  EXPECT_TRUE(input.GetMouseButtonDown(0));
-  EXPECT_TRUE(input.GetKeyDown("Space"));
-  EXPECT_TRUE(input.GetKeyDown("Escape"));
+  EXPECT_TRUE(input.Pressed(actions::kFire));
+  EXPECT_FALSE(input.GetMouseButton(0)) << "the trigger is no pointer";
+  EXPECT_TRUE(input.Pressed(actions::kJump));
+  EXPECT_TRUE(input.Pressed(actions::kPause));
   // Play ends (paused): the held trigger and buttons are let go, the move stops.
   Begin(false);
   Frame();
-  EXPECT_FALSE(input.GetMouseButton(0));
-  EXPECT_FALSE(input.GetKey("Space"));
+  EXPECT_FALSE(input.Held(actions::kFire));
+  EXPECT_FALSE(input.Held(actions::kJump));
   EXPECT_EQ(input.move(), Vec2(0, 0));
 }
 
@@ -193,16 +218,16 @@ TEST_F(SdlInputTest, ScriptedTapsGoThroughTheTouchControls) {
   Begin(true);
   const TouchButton* fire = nullptr;
   for (const TouchButton& b : router.touch().layout().buttons)
-    if (b.key == "MouseLeft") fire = &b;
+    if (b.control == "Touch Fire") fire = &b;
   ASSERT_NE(fire, nullptr);
   router.Tap(fire->center, input);
   Frame();
-  EXPECT_TRUE(input.GetKeyDown("MouseLeft"));
+  EXPECT_TRUE(input.Pressed(actions::kFire));
   EXPECT_FALSE(input.clicked());
   EXPECT_TRUE(router.touchInUse()) << "the controls are drawn for the finger";
   Begin(true);
   Frame();
-  EXPECT_FALSE(input.GetKey("MouseLeft")) << "let go with the finger";
+  EXPECT_FALSE(input.Held(actions::kFire)) << "let go with the finger";
   // Outside play the same tap is a plain click at that pixel.
   Begin(false);
   router.Tap({100, 200}, input);
@@ -239,13 +264,32 @@ TEST_F(SdlInputTest, ReleaseAllLetsGoOfEverything) {
   EXPECT_FALSE(input.GetKeyUp("D"));
 }
 
-TEST(PadButtonKeyTest, ButtonsMapToTheKeyboardsKeys) {
-  EXPECT_EQ(PadButtonKey(SDL_CONTROLLER_BUTTON_A), "Space");
-  EXPECT_EQ(PadButtonKey(SDL_CONTROLLER_BUTTON_B), "C");
-  EXPECT_EQ(PadButtonKey(SDL_CONTROLLER_BUTTON_X), "R");
-  EXPECT_EQ(PadButtonKey(SDL_CONTROLLER_BUTTON_Y), "Q");
-  EXPECT_EQ(PadButtonKey(SDL_CONTROLLER_BUTTON_START), "Escape");
-  EXPECT_EQ(PadButtonKey(SDL_CONTROLLER_BUTTON_DPAD_UP), "");
+TEST(PadButtonControlTest, ButtonsFeedTheirControlsWhichTheDefaultsBindToActions) {
+  const engine::InputActions bindings;
+  const struct {
+    int button;
+    const char* control;
+    const char* action;  // "" for none
+  } table[] = {
+      {SDL_CONTROLLER_BUTTON_A, "Pad A", "Jump"},
+      {SDL_CONTROLLER_BUTTON_B, "Pad B", "Crouch"},
+      {SDL_CONTROLLER_BUTTON_X, "Pad X", "Reload"},
+      {SDL_CONTROLLER_BUTTON_Y, "Pad Y", "SwitchWeapon"},
+      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Pad RightShoulder", "SwitchWeapon"},
+      {SDL_CONTROLLER_BUTTON_START, "Pad Start", "Pause"},
+      {SDL_CONTROLLER_BUTTON_BACK, "Pad Back", "Pause"},
+      {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Pad LeftStick", "Sprint"},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, "Pad DpadUp", ""},
+  };
+  for (const auto& row : table) {
+    EXPECT_EQ(PadButtonControl(row.button), row.control);
+    const auto bound = bindings.ActionsBoundTo(row.control);
+    if (*row.action)
+      EXPECT_EQ(bound, std::vector<std::string>{row.action}) << row.control;
+    else
+      EXPECT_TRUE(bound.empty()) << row.control;
+  }
+  EXPECT_EQ(PadButtonControl(SDL_CONTROLLER_BUTTON_GUIDE), "");
 }
 
 }  // namespace

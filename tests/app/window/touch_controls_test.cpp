@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input_actions.h"
+
 namespace app {
 namespace {
+
+namespace actions = engine::actions;
 
 struct Screen {
   const char* name;
@@ -41,7 +45,7 @@ TEST(TouchLayoutTest, ControlsFitTheScreenWithoutOverlapping) {
       // A grab of the stick never lands on a button.
       EXPECT_FALSE(l.InStickZone(a.center)) << a.label;
       // Pause stays below the top band, where HUDs keep their timers and counters.
-      if (a.key == "Escape") {
+      if (a.control == "Touch Pause") {
         EXPECT_GE(a.center.y - a.radius, 0.1f * s.h);
       }
     }
@@ -56,7 +60,7 @@ TEST(TouchLayoutTest, ButtonsAreThumbSized) {
     const float shorter = std::min(s.w, s.h);
     const float nine_mm = s.dpi * 9.f / 25.4f;
     for (const TouchButton& b : l.buttons) {
-      if (b.key == "Escape") continue;  // pause is deliberately smaller, out of the way
+      if (b.control == "Touch Pause") continue;  // pause is deliberately smaller, out of the way
       // 9 mm across, unless that would not leave the screen room; never a speck.
       EXPECT_GE(2 * b.radius, std::min(nine_mm, 0.15f * shorter) - 0.5f) << b.label;
       EXPECT_GE(2 * b.radius, 0.1f * shorter - 0.5f) << b.label;
@@ -64,16 +68,23 @@ TEST(TouchLayoutTest, ButtonsAreThumbSized) {
   }
 }
 
-TEST(TouchLayoutTest, EveryAgreedKeyHasAButton) {
+TEST(TouchLayoutTest, EveryButtonDrivesItsActionByDefault) {
   const TouchLayout l = ComputeTouchLayout(1920, 1080, 160);
-  for (const char* key : {"MouseLeft", "Space", "C", "R", "Q", "Escape"}) {
+  const engine::InputActions bindings;
+  const std::pair<const char*, std::string_view> expected[] = {
+      {"Touch Fire", actions::kFire},           {"Touch Jump", actions::kJump},
+      {"Touch Crouch", actions::kCrouch},       {"Touch Reload", actions::kReload},
+      {"Touch Weapon", actions::kSwitchWeapon}, {"Touch Pause", actions::kPause}};
+  ASSERT_EQ(l.buttons.size(), std::size(expected));
+  for (const auto& [control, action] : expected) {
     bool found = false;
     for (const TouchButton& b : l.buttons)
-      if (b.key == key) {
+      if (b.control == control) {
         found = true;
         EXPECT_EQ(l.ButtonAt(b.center), &b);
+        EXPECT_EQ(bindings.ActionsBoundTo(control), std::vector<std::string>{std::string(action)});
       }
-    EXPECT_TRUE(found) << key;
+    EXPECT_TRUE(found) << control;
   }
   EXPECT_EQ(l.ButtonAt({960, 200}), nullptr);
 }
@@ -85,10 +96,10 @@ class TouchControlsTest : public ::testing::Test {
     controls.SetLookScale(0.1f, false);
     controls.SetPlaying(true);
   }
-  const TouchButton& Button(const std::string& key) {
+  const TouchButton& Button(const std::string& control) {
     for (const TouchButton& b : controls.layout().buttons)
-      if (b.key == key) return b;
-    throw std::runtime_error("no button " + key);
+      if (b.control == control) return b;
+    throw std::runtime_error("no button " + control);
   }
   void Frame() { input.BeginFrame(); }
 
@@ -96,37 +107,59 @@ class TouchControlsTest : public ::testing::Test {
   TouchControls controls;
 };
 
-TEST_F(TouchControlsTest, ButtonsHoldTheirKeysUntilLifted) {
-  const TouchButton& fire = Button("MouseLeft");
+TEST_F(TouchControlsTest, ButtonsHoldTheirActionsUntilLifted) {
+  const TouchButton& fire = Button("Touch Fire");
   controls.FingerDown(1, fire.center, input);
   Frame();
-  EXPECT_TRUE(input.GetMouseButtonDown(0));
+  EXPECT_TRUE(input.Pressed(actions::kFire));
+  EXPECT_FALSE(input.GetMouseButton(0));
   EXPECT_FALSE(input.clicked()) << "firing must not tap the UI under the button";
   controls.FingerMove(1, fire.center + Vec2{300, 0}, input);  // slid off: still held
   Frame();
-  EXPECT_TRUE(input.GetMouseButton(0));
+  EXPECT_TRUE(input.Held(actions::kFire));
   controls.FingerUp(1, fire.center, input);
   Frame();
-  EXPECT_TRUE(input.GetMouseButtonUp(0));
+  EXPECT_TRUE(input.Released(actions::kFire));
   EXPECT_FALSE(input.clicked());
 
-  controls.FingerDown(2, Button("Space").center, input);
-  controls.FingerUp(2, Button("Space").center, input);
+  controls.FingerDown(2, Button("Touch Jump").center, input);
+  controls.FingerUp(2, Button("Touch Jump").center, input);
   Frame();
-  EXPECT_TRUE(input.GetKeyDown("Space"));
+  EXPECT_TRUE(input.Pressed(actions::kJump));
+}
+
+TEST_F(TouchControlsTest, PausePressesWhenLiftedOverItAndSlidingAwayCancels) {
+  const Vec2 pause = Button("Touch Pause").center;
+  controls.FingerDown(1, pause, input);
+  Frame();
+  EXPECT_FALSE(input.Pressed(actions::kPause)) << "not on the touch, only on the lift";
+  EXPECT_TRUE(controls.IsPressed("Touch Pause")) << "lit while the thumb is on it";
+  controls.FingerMove(1, pause + Vec2{-400, 300}, input);
+  controls.FingerUp(1, pause + Vec2{-400, 300}, input);
+  Frame();
+  Frame();
+  EXPECT_FALSE(input.Held(actions::kPause));
+  EXPECT_FALSE(input.Released(actions::kPause));
+
+  controls.FingerDown(2, pause, input);
+  controls.FingerMove(2, pause + Vec2{-400, 0}, input);  // away and back again
+  controls.FingerMove(2, pause + Vec2{2, 2}, input);
+  controls.FingerUp(2, pause + Vec2{2, 2}, input);
+  Frame();
+  EXPECT_TRUE(input.Pressed(actions::kPause));
 }
 
 TEST_F(TouchControlsTest, TwoThumbsOnOneButtonReleaseItOnce) {
-  const Vec2 c = Button("C").center;
+  const Vec2 c = Button("Touch Crouch").center;
   controls.FingerDown(1, c, input);
   controls.FingerDown(2, c + Vec2{3, 3}, input);
   Frame();
   controls.FingerUp(1, c, input);
   Frame();
-  EXPECT_TRUE(input.GetKey("C")) << "the other thumb still holds it";
+  EXPECT_TRUE(input.Held(actions::kCrouch)) << "the other thumb still holds it";
   controls.FingerUp(2, c, input);
   Frame();
-  EXPECT_FALSE(input.GetKey("C"));
+  EXPECT_FALSE(input.Held(actions::kCrouch));
 }
 
 TEST_F(TouchControlsTest, StickFollowsTheThumbAndCentresOnRelease) {
@@ -161,7 +194,7 @@ TEST_F(TouchControlsTest, LookAreaTurnsTheViewAndHonoursInvert) {
 }
 
 TEST_F(TouchControlsTest, UiButtonsAndMenusGetPlainTaps) {
-  controls.isUiButton = [](Vec2 p) { return p.x > 900 && p.x < 1000 && p.y < 100; };
+  controls.takesPress = [](Vec2 p) { return p.x > 900 && p.x < 1000 && p.y < 100; };
   controls.FingerDown(1, {950, 50}, input);
   controls.FingerUp(1, {950, 50}, input);
   Frame();
@@ -169,12 +202,12 @@ TEST_F(TouchControlsTest, UiButtonsAndMenusGetPlainTaps) {
   EXPECT_EQ(input.clickPosition(), Vec2(950, 50));
 
   controls.SetPlaying(false);  // in a menu the fire button's place is just screen
-  const Vec2 fire = Button("MouseLeft").center;
+  const Vec2 fire = Button("Touch Fire").center;
   controls.FingerDown(2, fire, input);
   controls.FingerUp(2, fire, input);
   Frame();
   EXPECT_TRUE(input.clicked());
-  EXPECT_FALSE(controls.IsPressed("MouseLeft"));
+  EXPECT_FALSE(controls.IsPressed("Touch Fire"));
 }
 
 TEST_F(TouchControlsTest, ReleaseAllLetsGoWithoutClicking) {
@@ -182,14 +215,14 @@ TEST_F(TouchControlsTest, ReleaseAllLetsGoWithoutClicking) {
   controls.FingerDown(1, {500, 500}, input);
   Frame();
   controls.SetPlaying(true);
-  controls.FingerDown(2, Button("R").center, input);
+  controls.FingerDown(2, Button("Touch Reload").center, input);
   controls.FingerDown(3, controls.layout().stickCenter, input);
   controls.FingerMove(3, controls.layout().stickCenter + Vec2{0, -80}, input);
   Frame();
-  EXPECT_TRUE(input.GetKey("R"));
+  EXPECT_TRUE(input.Held(actions::kReload));
   controls.ReleaseAll(input);
   Frame();
-  EXPECT_FALSE(input.GetKey("R"));
+  EXPECT_FALSE(input.Held(actions::kReload));
   EXPECT_FALSE(input.GetMouseButton(0));
   EXPECT_FALSE(input.clicked()) << "losing focus must not press what was under a finger";
   EXPECT_EQ(controls.stickMove(), Vec2(0, 0));

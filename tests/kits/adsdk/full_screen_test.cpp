@@ -2,6 +2,7 @@
 // the time scale alone, and are closed through the CloseAd button.
 #include <gtest/gtest.h>
 
+#include "engine/interface_layers.h"
 #include "tests/kits/adsdk/sdk_fixture.h"
 
 namespace {
@@ -149,6 +150,55 @@ TEST_F(FullScreenTest, AVideoOfNoLengthStillAnswersFromTheFrameLoopInOrder) {
                                               "rewarded-reward " + kUnit + " Coins 100",
                                               "rewarded-closed " + kUnit}));
   ExpectUp(false);
+}
+
+// Each screen is an interface layer over the whole screen: taps go to it and no further, even
+// though the game's input is blocked meanwhile.
+TEST_F(FullScreenTest, TheScreensAreInterfaceLayersThatTakeEveryTap) {
+  int game_taps = 0;
+  auto& under = eng.CreateObject("GameButton").AddComponent<engine::UiButton>();
+  under.rect = {0, 0, 1, 1};
+  under.onClick = [&] { ++game_taps; };
+  const auto centre = [&](const std::string& name) {
+    const engine::Rect r = Button(name)->ScreenRect();
+    return engine::Vec2{r.x + r.w / 2, r.y + r.h / 2};
+  };
+  engine::InterfaceLayers& layers = eng.interfaceLayers();
+
+  LoadBoth();
+  sdk().ShowInterstitial(kUnit);
+  Frames(1);
+  EXPECT_TRUE(layers.HoldsPointer()) << "the close control is greyed, but the ad is up";
+  const engine::Vec2 close = centre("CloseAd");
+  EXPECT_EQ(layers.TopAt({5, 1075}), layers.Find(adsdk::CreativeScreen::kLayerName));
+  eng.input().QueueTap({5, 1075});
+  Frames(1);
+  EXPECT_EQ(game_taps, 0);
+  RunFor(5.2);
+  eng.input().QueueTap(close);
+  Frames(1);
+  EXPECT_EQ(sdk().fullScreen(), adsdk::FullScreenKind::None) << "a tap on Close closed it";
+  EXPECT_EQ(game_taps, 0);
+  EXPECT_EQ(layers.Find(adsdk::CreativeScreen::kLayerName), nullptr);
+
+  sdk().LoadConsentDialog();
+  RunFor(0.5);
+  sdk().ShowConsentDialog();
+  Frames(1);
+  const engine::Vec2 accept = centre("ConsentAccept");
+  eng.input().QueuePointerButton(0, true, accept);
+  Frames(1);
+  EXPECT_TRUE(layers.OwnsPress(adsdk::ConsentScreen::kLayerName));
+  eng.input().QueuePointerButton(0, false, {5, 5});  // slid off the button: no answer
+  Frames(1);
+  EXPECT_EQ(sdk().fullScreen(), adsdk::FullScreenKind::ConsentDialog);
+  eng.input().QueueTap(accept);
+  Frames(1);
+  EXPECT_EQ(sdk().fullScreen(), adsdk::FullScreenKind::None);
+  EXPECT_EQ(game_taps, 0);
+  eng.input().QueueTap({5, 5});
+  Frames(1);
+  EXPECT_EQ(game_taps, 1) << "with the screens gone the game has its taps back";
 }
 
 }  // namespace
