@@ -6,8 +6,8 @@
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
-#include "session/game_actions.h"
 #include "platform/memory_asset_source.h"
+#include "session/game_actions.h"
 
 namespace {
 
