@@ -20,13 +20,15 @@ inline constexpr std::string_view kCountdown = "countdown";
 inline constexpr std::string_view kMusicLoop = "music_loop";
 inline constexpr std::string_view kReload = "reload";
 inline constexpr std::string_view kHit = "hit";
+inline constexpr std::string_view kRainLoop = "rain_loop";
+inline constexpr std::string_view kThunder = "thunder";
 
 struct ClipInfo {
   std::string_view name;
   float seconds;  // length of the synthesised clip
 };
 
-inline constexpr std::array<ClipInfo, 13> kAll = {{
+inline constexpr std::array<ClipInfo, 15> kAll = {{
     {kClick, 0.04f},
     {kBeep, 0.15f},
     {kShotPistol, 0.35f},
@@ -40,6 +42,8 @@ inline constexpr std::array<ClipInfo, 13> kAll = {{
     {kMusicLoop, 8.0f},
     {kReload, 0.6f},
     {kHit, 0.18f},
+    {kRainLoop, 4.0f},
+    {kThunder, 3.5f},
 }};
 
 // Length of a known clip in seconds, 0 for an unknown name.
