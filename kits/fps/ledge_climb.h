@@ -13,7 +13,7 @@ namespace fps {
 class LedgeClimb : public engine::Component {
  public:
   float topHeight = 2.f;
-  float inset = 1.f;
+  float inset = 1.2f;
   float climbSeconds = 0.7f;
 
   void OnTriggerEnter(engine::Collider& other) override;
