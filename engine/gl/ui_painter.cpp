@@ -181,7 +181,7 @@ void UiPainter::Slider(const UiSlider& slider, ImVec2 min, ImVec2 max, float alp
   }
   list_.AddRect(min, max, ToImColor({1, 1, 1, 0.35f}, alpha), rounding, 0, 1.5f);
   if (slider.showHandle) {
-    const float radius = (max.y - min.y) * 0.85f;
+    const float radius = (max.y - min.y) * 0.75f;
     const ImVec2 at(min.x + (max.x - min.x) * t, (min.y + max.y) / 2);
     list_.AddCircleFilled(at, radius, ToImColor({0.97f, 0.95f, 0.9f, 1}, alpha), 24);
     list_.AddCircle(at, radius, ToImColor({0.1f, 0.08f, 0.06f, 0.8f}, alpha), 24, 2.f);

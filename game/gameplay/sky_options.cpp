@@ -1,5 +1,6 @@
 #include "game/gameplay/sky_options.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -76,21 +77,29 @@ void BuildSkyOptions(engine::Scene& scene, MainMenus& menu, sky::SkyController* 
                           kMenuGrey, kOrder);
   engine::GameObject& p = panel.gameObject();
 
-  ui::Text(scene, &p, "SkyTimeLabel", {0.195f, 0.78f, 0.16f, 0.07f}, "Time of day", 0.032f,
+  // Type and bars keep their size in pixels on an upright screen, where the height is the long
+  // side (the menu above sizes by the width there).
+  const engine::Screen& screen = scene.engine().screen();
+  const float k = static_cast<float>(std::min(screen.width, screen.height)) /
+                  static_cast<float>(std::max(screen.height, 1));
+  const float type = 0.032f * k, bar_h = 0.036f * k;
+  const auto row = [&](float top) { return top + (0.07f - bar_h) / 2; };
+
+  ui::Text(scene, &p, "SkyTimeLabel", {0.195f, 0.78f, 0.18f, 0.07f}, "Time of day", type,
            ui::colors::kText, engine::TextAlign::Left, kOrder + 1);
-  auto& slider = ui::Bar(scene, &p, "slider", {0.37f, 0.795f, 0.33f, 0.04f}, kOrder + 1);
+  auto& slider = ui::Bar(scene, &p, "slider", {0.385f, row(0.78f), 0.3f, bar_h}, kOrder + 1);
   slider.minValue = 0;
   slider.maxValue = 24;
   slider.showHandle = true;
-  auto& clock = ui::Text(scene, &p, "SkyClock", {0.71f, 0.78f, 0.1f, 0.07f}, "", 0.032f,
+  auto& clock = ui::Text(scene, &p, "SkyClock", {0.7f, 0.78f, 0.11f, 0.07f}, "", type,
                          ui::colors::kGold, engine::TextAlign::Right, kOrder + 1);
 
-  ui::Text(scene, &p, "SkyWeatherLabel", {0.195f, 0.86f, 0.16f, 0.07f}, "Weather", 0.032f,
+  ui::Text(scene, &p, "SkyWeatherLabel", {0.195f, 0.86f, 0.18f, 0.07f}, "Weather", type,
            ui::colors::kText, engine::TextAlign::Left, kOrder + 1);
-  const engine::Rect bar_rect{0.37f, 0.875f, 0.33f, 0.04f};
+  const engine::Rect bar_rect{0.385f, row(0.86f), 0.3f, bar_h};
   ui::Image(scene, &p, "transitionBarTrack", bar_rect, "", ui::colors::kTrack, kOrder + 1);
   auto& bar = ui::Image(scene, &p, "transitionBar", bar_rect, "", kSkyBlue, kOrder + 2);
-  auto& weather = ui::Text(scene, &p, "SkyWeather", {0.71f, 0.86f, 0.1f, 0.07f}, "", 0.032f,
+  auto& weather = ui::Text(scene, &p, "SkyWeather", {0.7f, 0.86f, 0.11f, 0.07f}, "", type,
                            ui::colors::kGold, engine::TextAlign::Right, kOrder + 1);
 
   auto& drag = p.AddComponentWith<SliderDrag>(

@@ -46,7 +46,7 @@ Palette ClearPalette(float elevation, bool morning) {
                    Mix(a.ambient, b.ambient, t)};
   };
   Palette p = blend(night, twilight, Smooth(-0.35f, -0.08f, elevation));
-  p = blend(p, gold, Smooth(-0.08f, 0.08f, elevation));
+  p = blend(p, gold, Smooth(-0.12f, 0.04f, elevation));
   return blend(p, day, Smooth(0.08f, 0.45f, elevation));
 }
 
@@ -63,7 +63,8 @@ void ComputeSky(float hour_of_day, const WeatherProfile& w, engine::Environment&
   const float cover = std::clamp(w.cloudCover, 0.f, 1.f);
   const float dark = std::clamp(w.cloudDarkness, 0.f, 1.f);
   const float day_level = 0.06f + 0.94f * Smooth(-0.3f, 0.35f, e);
-  const Vec3 overcast = Vec3{0.6f, 0.63f, 0.67f} * day_level * (1.f - 0.6f * dark);
+  // Rain clouds are a cool grey.
+  const Vec3 overcast = Vec3{0.56f, 0.61f, 0.68f} * day_level * (1.f - 0.6f * dark);
   const float grey = Smooth(0.2f, 1.f, cover) * 0.92f;
 
   env.hourOfDay = hour;
@@ -78,6 +79,12 @@ void ComputeSky(float hour_of_day, const WeatherProfile& w, engine::Environment&
   // Morning mist lies in the hours around sunrise.
   const float mist = Smooth(4.f, 5.5f, hour) * (1.f - Smooth(7.f, 9.f, hour));
   env.fogDensity = kClearAirFog + 0.01f * mist + std::max(w.fogDensity, 0.f);
+  // Thick fog veils the sky as well as the land.
+  const float haze = 0.75f * Smooth(0.01f, 0.05f, w.fogDensity);
+  env.skyHorizon = ToColor(Mix(Vec3{env.skyHorizon.r, env.skyHorizon.g, env.skyHorizon.b},
+                               Vec3{env.fogColor.r, env.fogColor.g, env.fogColor.b}, haze));
+  env.skyTop = ToColor(Mix(Vec3{env.skyTop.r, env.skyTop.g, env.skyTop.b},
+                           Vec3{env.fogColor.r, env.fogColor.g, env.fogColor.b}, haze * 0.6f));
 
   const float through = std::clamp(w.sunStrength, 0.f, 1.f);
   env.lightDirection = sun.direction;
