@@ -71,7 +71,7 @@ float Stars(vec3 dir) {
   float d = length(fract(grid) - at);
   float size = 0.12 + 0.18 * Hash(cell + 1.3);
   float twinkle = 0.75 + 0.25 * sin(uTime * (1.5 + 3.0 * h) + h * 40.0);
-  return smoothstep(size, 0.0, d) * twinkle * (0.5 + 0.5 * fract(h * 97.0));
+  return (1.0 - smoothstep(0.0, size, d)) * twinkle * (0.5 + 0.5 * fract(h * 97.0));
 }
 
 void main() {
