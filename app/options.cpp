@@ -75,6 +75,8 @@ script without quit ends after its last line.
   expect-interactable NAME         the named button's interactable flag is set
   expect-not-interactable NAME     it is not
   expect-log TEXT          a developer log line of this run contains TEXT
+  sky HOUR [WEATHER]       hold the scene's sky at HOUR (0 .. 24), and switch at once to
+                           WEATHER (Clear, Overcast, Rain, Fog or Storm) when given
   screenshot FILE.png      write what the window shows (window runs only)
   quit                     end the run with status 0
 )";

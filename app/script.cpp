@@ -10,6 +10,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/ui.h"
+#include "kits/sky/sky_controller.h"
 
 namespace app {
 
@@ -37,6 +38,7 @@ const std::vector<std::pair<std::string, Arity>>& Commands() {
       {"expect-interactable", {1, 1}},
       {"expect-not-interactable", {1, 1}},
       {"expect-log", {1, -1}},
+      {"sky", {1, 2}},
       {"screenshot", {1, 1}},
       {"quit", {0, 0}},
   };
@@ -290,6 +292,22 @@ bool ScriptRunner::Execute(const ScriptCommand& c, engine::Engine& engine, Frame
   if (c.name == "expect-log") {
     if (engine::log::HistoryContainsSince(log_start_, c.rest)) return true;
     return Fail(c, "no log line contains \"" + c.rest + "\"");
+  }
+  if (c.name == "sky") {
+    double hour = 0;
+    if (!number(0, &hour)) return true;
+    if (hour < 0 || hour > 24) return Fail(c, "the hour runs from 0 to 24");
+    std::optional<sky::Weather> weather;
+    if (c.args.size() > 1) {
+      weather = sky::WeatherFromName(c.args[1]);
+      if (!weather)
+        return Fail(c, "'" + c.args[1] + "' is no weather (Clear, Overcast, Rain, Fog, Storm)");
+    }
+    auto* controller = engine.FindObjectOfType<sky::SkyController>();
+    if (!controller) return Fail(c, "the scene has no sky");
+    controller->PinHour(static_cast<float>(hour));
+    if (weather) controller->ChangeWeather(*weather, 0);
+    return true;
   }
   if (c.name == "screenshot") {
     std::string error;

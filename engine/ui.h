@@ -2,6 +2,8 @@
 // Retained UI widgets. Each sits on a scene object and is drawn while the object is active in
 // the hierarchy. Rectangles are fractions of the screen (0 .. 1, origin top left), so layouts
 // follow the screen size; the window draws them with Dear ImGui, headless runs only hit-test.
+// A widget is drawn at its own object's local scale, from its rectangle's left edge and middle
+// (a bar scaled along x grows from the left); hit tests use the plain rectangle.
 #include <functional>
 #include <string>
 #include <vector>
@@ -59,6 +61,7 @@ class UiSlider : public UiElement {
   float value() const { return value_; }
   void SetValue(float v);
   Color fillColor{0.95f, 0.65f, 0.15f, 1};
+  bool showHandle = false;  // a knob at the value, for a slider the player drags
 
  private:
   float value_ = 0;

@@ -7,7 +7,17 @@
 namespace frontend {
 
 void Turntable::OnUpdate() {
-  transform().Rotate(0, degreesPerSecond * engine().time().deltaTime);
+  const float dt = engine().time().deltaTime;
+  if (held && held()) {
+    still_for_ = 0;
+    return;
+  }
+  if (still_for_ >= 0) {
+    still_for_ += dt;
+    if (still_for_ < resumeSeconds) return;
+    still_for_ = -1;
+  }
+  transform().Rotate(0, degreesPerSecond * dt);
 }
 
 void CharacterCaption::OnUpdate() {

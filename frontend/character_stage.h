@@ -1,6 +1,8 @@
 #pragma once
 // Presentation of the character selection's stage: the model turns slowly on its plinth, and
 // the caption shows the name and description of the character on show.
+#include <functional>
+
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/ui.h"
@@ -9,10 +11,17 @@ class PlayerSelection;
 
 namespace frontend {
 
+// The model stands still while `held` says the player is turning the stage by hand, and for
+// `resumeSeconds` after, so the view the player chose stays put while they look at it.
 class Turntable : public engine::Component {
  public:
   float degreesPerSecond = 25.f;
+  float resumeSeconds = 1.5f;
+  std::function<bool()> held;
   void OnUpdate() override;
+
+ private:
+  float still_for_ = -1;  // seconds since the player let go; < 0: turning
 };
 
 class CharacterCaption : public engine::Component {

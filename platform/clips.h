@@ -24,7 +24,9 @@
   X(kCountdown,  "countdown",   0.12f)         \
   X(kMusicLoop,  "music_loop",  8.0f)          \
   X(kReload,     "reload",      0.6f)          \
-  X(kHit,        "hit",         0.18f)
+  X(kHit,        "hit",         0.18f)         \
+  X(kRainLoop,   "rain_loop",   4.0f)          \
+  X(kThunder,    "thunder",     3.5f)
 // clang-format on
 
 namespace platform::clips {

@@ -13,6 +13,9 @@
 #include "engine/input.h"
 #include "engine/interface_layers.h"
 #include "engine/log.h"
+#include "engine/ui.h"
+#include "kits/touch/cursor.h"
+#include "kits/touch/pointer.h"
 #include "platform/sdl_audio/sdl_mixer_output.h"
 
 namespace app {
@@ -104,16 +107,31 @@ void WindowHost::UpdateScreen() {
                                                      : engine::Orientation::Portrait;
 }
 
+bool WindowHost::FollowCursor(bool wants_play, bool* last_wants) {
+  if (wants_play != *last_wants) {
+    *last_wants = wants_play;
+    touch::Cursor::SetLockState(wants_play ? touch::CursorLockMode::Locked
+                                           : touch::CursorLockMode::None);
+    touch::Cursor::SetVisible(!wants_play);
+  }
+  return touch::Cursor::lockState() == touch::CursorLockMode::Locked;
+}
+
 void WindowHost::SetCapture(bool on) {
-  if (on == capturing_) return;
-  capturing_ = on;
-  SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+  if (on != capturing_) {
+    capturing_ = on;
+    SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+  }
+  // A captured pointer is hidden by the capture itself.
+  SDL_ShowCursor(!on && touch::Cursor::visible() ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void WindowHost::LoseFocus() {
   if (focus_lost_) return;
   focus_lost_ = true;
   input_.ReleaseAll(engine_.input());
+  fingers_.clear();
+  touch::Touchscreen::SetFingerCount(0);
   SetCapture(false);
   if (onFocusLost) onFocusLost();
 }
@@ -124,8 +142,9 @@ bool WindowHost::PumpEvents(engine::Engine& engine) {
     look_ = ReadLookSettings(engine.settings());
     look_read_at_ = real_seconds_;
   }
-  const bool playing = !focus_lost_ && (wantsPointerCapture ? wantsPointerCapture(engine)
-                                                            : DefaultWantsPointerCapture(engine));
+  const bool wants = !focus_lost_ && (wantsPointerCapture ? wantsPointerCapture(engine)
+                                                          : DefaultWantsPointerCapture(engine));
+  const bool playing = FollowCursor(wants, &wanted_play_) && !focus_lost_;
   SetCapture(playing);
 
   int ww = 0, wh = 0;
@@ -175,10 +194,13 @@ bool WindowHost::PumpEvents(engine::Engine& engine) {
         focus_lost_ = false;
         break;
       default:
+        if (e.type == SDL_FINGERDOWN) fingers_.insert(static_cast<long long>(e.tfinger.fingerId));
+        if (e.type == SDL_FINGERUP) fingers_.erase(static_cast<long long>(e.tfinger.fingerId));
         input_.Handle(e, engine.input());
         break;
     }
   }
+  touch::Touchscreen::SetFingerCount(static_cast<int>(fingers_.size()));
   input_.EndEvents(engine.input());
   return open;
 }

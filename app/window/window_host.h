@@ -3,6 +3,7 @@
 // sound, real frame times and PNG screenshots. Headless runs never touch any of it.
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/host/frame_host.h"
@@ -43,6 +44,10 @@ class WindowHost final : public FrameHost {
   std::function<bool(engine::Engine&)> wantsPointerCapture;
 
   static bool DefaultWantsPointerCapture(engine::Engine& engine);
+  // The window keeps the touch kit's cursor: when play starts or ends (`wants_play` changes
+  // from `*last_wants`) it locks or frees the cursor there, and between those edges whatever
+  // the game set stands (a menu scene's unlock, say). True when the pointer is to be captured.
+  static bool FollowCursor(bool wants_play, bool* last_wants);
   const std::string& glDescription() const;
   bool capturing() const { return capturing_; }
 
@@ -62,6 +67,8 @@ class WindowHost final : public FrameHost {
   double look_read_at_ = -1;  // real seconds when the settings were last read
   bool focus_lost_ = false;
   bool capturing_ = false;
+  bool wanted_play_ = false;     // the play rule's answer in the last frame
+  std::set<long long> fingers_;  // on the touch screen now
   bool gamepad_ = false;
   unsigned long long last_counter_ = 0;
   float last_seconds_ = 1.f / 60;

@@ -78,6 +78,9 @@ void GlProgram::Set(const char* name, const glm::mat4& m) {
 void GlProgram::Set(const char* name, const glm::mat3& m) {
   glUniformMatrix3fv(Uniform(name), 1, GL_FALSE, glm::value_ptr(m));
 }
+void GlProgram::Set(const char* name, Vec2 v) {
+  glUniform2f(Uniform(name), v.x, v.y);
+}
 void GlProgram::Set(const char* name, Vec3 v) {
   glUniform3f(Uniform(name), v.x, v.y, v.z);
 }

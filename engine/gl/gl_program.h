@@ -24,6 +24,7 @@ class GlProgram {
 
   void Set(const char* name, const glm::mat4& m);
   void Set(const char* name, const glm::mat3& m);
+  void Set(const char* name, Vec2 v);
   void Set(const char* name, Vec3 v);
   void Set(const char* name, Vec4 v);
   void Set(const char* name, float v);

@@ -8,17 +8,13 @@
 #include "engine/game_object.h"
 #include "engine/gl/camera_math.h"
 #include "engine/gl/materials.h"
-#include "engine/gl/sun.h"
+#include "engine/gl/scene_lighting.h"
 #include "engine/gl/ui_painter.h"
 #include "engine/log.h"
 
 namespace engine::gl {
 
 namespace {
-
-Vec3 Rgb(const Color& c) {
-  return {c.r, c.g, c.b};
-}
 
 int Centi(float v) {
   return static_cast<int>(std::lround(v * 100.f));
@@ -42,17 +38,13 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(GlslDialect dialect, std::string*
   return renderer;
 }
 
-GlRenderer::~GlRenderer() {
-  if (empty_vao_) glDeleteVertexArrays(1, &empty_vao_);
-}
+GlRenderer::~GlRenderer() = default;
 
 bool GlRenderer::Init(GlslDialect dialect, const platform::AssetSource* assets,
                       std::string* error) {
   if (!mesh_program_.Build(MeshVertexShader(dialect), MeshFragmentShader(dialect), error))
     return false;
-  if (!sky_program_.Build(SkyVertexShader(dialect), SkyFragmentShader(dialect), error))
-    return false;
-  glGenVertexArrays(1, &empty_vao_);
+  if (!sky_pass_.Init(dialect, error) || !rain_pass_.Init(dialect, error)) return false;
   box_ = std::make_unique<GlMesh>(MakeBox());
   sphere_ = std::make_unique<GlMesh>(MakeSphere());
   cylinder_ = std::make_unique<GlMesh>(MakeCylinder());
@@ -136,34 +128,10 @@ void GlRenderer::DrawWorld(Engine& engine) {
   const glm::mat4 view_proj = ProjectionMatrix(params, aspect) * ViewMatrix(params);
 
   const Environment& env = engine.environment();
-  const SunLight sun = SunFromHour(env.hourOfDay);
-  // Authors pick sky and fog colours for a mood, so the hour only tempers them; a low sun
-  // warms the horizon.
-  const float sky_dim = 0.4f + 0.6f * sun.daylight;
-  const float warm = (1.f - glm::smoothstep(0.f, 0.3f, std::abs(sun.elevation))) *
-                     glm::smoothstep(-0.15f, 0.05f, sun.elevation);
-  const Vec3 horizon =
-      glm::mix(Rgb(env.skyHorizon), Vec3{1.f, 0.58f, 0.38f}, warm * 0.55f) * sky_dim;
-  const Vec3 fog = glm::mix(Rgb(env.fogColor), Vec3{0.9f, 0.6f, 0.45f}, warm * 0.35f) * sky_dim;
-  const Vec3 sun_color = Rgb(sun.color);
-
+  const Vec3 fog = FogColorNow(env);
   glClearColor(fog.x, fog.y, fog.z, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
-  sky_program_.Use();
-  sky_program_.Set("uInvViewProj", glm::inverse(view_proj));
-  sky_program_.Set("uSkyTop", Rgb(env.skyTop) * sky_dim);
-  sky_program_.Set("uSkyHorizon", horizon);
-  sky_program_.Set("uFogColor", fog);
-  sky_program_.Set("uSunDir", sun.sunDirection);
-  sky_program_.Set("uSunColor", Vec3{1.f, 0.9f, 0.75f} * sun.sunGlow);
-  sky_program_.Set("uMoonDir", sun.moonDirection);
-  sky_program_.Set("uMoonColor", Vec3{0.75f, 0.8f, 0.9f} * (1.f - sun.sunGlow));
-  glBindVertexArray(empty_vao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  sky_pass_.Draw(env, view_proj);
 
   std::vector<DrawItem> opaque, blended;
   for (MeshRenderer* r : engine.FindObjectsOfType<MeshRenderer>()) {
@@ -194,11 +162,7 @@ void GlRenderer::DrawWorld(Engine& engine) {
   glFrontFace(GL_CW);  // see the winding note in mesh_builder.h
   mesh_program_.Use();
   mesh_program_.Set("uViewProj", view_proj);
-  mesh_program_.Set("uSunDir", sun.direction);
-  mesh_program_.Set("uSunColor", sun_color);
-  mesh_program_.Set("uAmbient", Rgb(env.ambient) * sky_dim);
-  mesh_program_.Set("uFogColor", fog);
-  mesh_program_.Set("uFogDensity", std::max(env.fogDensity, 0.f));
+  SetSceneLighting(mesh_program_, env);
   mesh_program_.Set("uEye", params.position);
 
   const auto draw = [&](const DrawItem& item) {
@@ -219,6 +183,7 @@ void GlRenderer::DrawWorld(Engine& engine) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
+  rain_pass_.Draw(env, view_proj, params.position);
   glBindVertexArray(0);
   drawn_objects_ = static_cast<int>(opaque.size() + blended.size());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The window's renderer: one forward pass over the scene's MeshRenderers (sun, ambient and fog
-// per pixel) in front of a sky gradient, then the 2D interface with Dear ImGui. Needs a current
+// The window's renderer: the sky, one forward pass over the scene's MeshRenderers (sun, ambient,
+// fog and wet ground per pixel), the rain, then the 2D interface with Dear ImGui. Needs a current
 // OpenGL 3.3 core or OpenGL ES 3.0 context.
 #include <functional>
 #include <map>
@@ -14,7 +14,9 @@
 #include "engine/gl/gl_mesh.h"
 #include "engine/gl/gl_program.h"
 #include "engine/gl/imgui_layer.h"
+#include "engine/gl/rain_pass.h"
 #include "engine/gl/shader_sources.h"
+#include "engine/gl/sky_pass.h"
 #include "engine/render.h"
 
 namespace engine::gl {
@@ -42,8 +44,8 @@ class GlRenderer : public RenderBackend {
   const GlMesh& MeshFor(const MeshRenderer& renderer, Vec3* shape_scale);
 
   GlProgram mesh_program_;
-  GlProgram sky_program_;
-  GLuint empty_vao_ = 0;  // the sky's vertices come from gl_VertexID
+  SkyPass sky_pass_;
+  RainPass rain_pass_;
   ImGuiLayer imgui_;
   std::unique_ptr<GlMesh> box_, sphere_, cylinder_, cone_, plane_;
   std::map<std::pair<int, int>, std::unique_ptr<GlMesh>> capsules_;

@@ -4,8 +4,9 @@ namespace engine::gl {
 
 namespace {
 
-// Lighting and fog shared by every lit surface: a sun, a sky-and-ground ambient and squared
-// exponential fog over the distance to the eye.
+// Lighting and fog shared by every lit surface: a sun (or moon), a sky-and-ground ambient and
+// squared exponential fog over the distance to the eye. Rain darkens what faces the sky and
+// gives it a sheen of the sky and the light.
 constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -46,6 +47,8 @@ uniform vec3 uAmbient;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uEye;
+uniform float uWetness;
+uniform vec3 uSheenColor;
 
 out vec4 fragColor;
 
@@ -76,56 +79,23 @@ void main() {
     fogScale = 0.5;  // markers stay visible further out
   } else {
     vec3 n = normalize(vNormal);
+    vec3 toEye = normalize(uEye - vWorldPos);
+    float wet = uWetness * smoothstep(0.45, 0.85, n.y);  // rain lies on what faces the sky
+    base *= 1.0 - 0.42 * wet;
     float diffuse = max(dot(n, uSunDir), 0.0);
     float sky = 0.65 + 0.35 * n.y;  // more ambient from the sky than from the ground
     // A faint light from the eye keeps the side facing the player from going black at night.
-    float fill = 0.12 * max(dot(n, normalize(uEye - vWorldPos)), 0.0);
+    float fill = 0.12 * max(dot(n, toEye), 0.0);
     lit = base * (uAmbient * sky + uSunColor * diffuse + vec3(fill));
+    if (wet > 0.0) {
+      float glint = pow(max(dot(n, normalize(toEye + uSunDir)), 0.0), 48.0);
+      float grazing = pow(1.0 - max(dot(n, toEye), 0.0), 4.0);
+      lit += (uSunColor * glint * 0.5 + uSheenColor * grazing * 0.3) * wet;
+    }
   }
   float d = length(vWorldPos - uEye) * uFogDensity * fogScale;
   float fog = clamp(exp(-d * d), 0.0, 1.0);
   fragColor = vec4(mix(uFogColor, lit, fog), uColor.a);
-}
-)";
-
-// A single triangle that covers the screen; the fragment turns its position back into a view
-// ray and shades the sky along it.
-constexpr const char* kSkyVertex = R"(
-out vec2 vNdc;
-void main() {
-  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vNdc = p;
-  gl_Position = vec4(p, 0.999999, 1.0);
-}
-)";
-
-constexpr const char* kSkyFragment = R"(
-in vec2 vNdc;
-
-uniform mat4 uInvViewProj;
-uniform vec3 uSkyTop;
-uniform vec3 uSkyHorizon;
-uniform vec3 uFogColor;
-uniform vec3 uSunDir;
-uniform vec3 uSunColor;
-uniform vec3 uMoonDir;
-uniform vec3 uMoonColor;
-
-out vec4 fragColor;
-
-void main() {
-  vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
-  float up = dir.y;
-  vec3 gradient = mix(uSkyHorizon, uSkyTop, pow(clamp(up, 0.0, 1.0), 0.6));
-  // Towards and below the horizon the sky fades into the fog, so distant ground meets it.
-  vec3 color = mix(uFogColor, gradient, smoothstep(-0.02, 0.12, up));
-  float s = max(dot(dir, uSunDir), 0.0);
-  color += uSunColor * (pow(s, 900.0) * 4.0 + pow(s, 12.0) * 0.25);
-  float m = max(dot(dir, uMoonDir), 0.0);
-  color += uMoonColor * pow(m, 1500.0) * 3.0;
-  fragColor = vec4(color, 1.0);
 }
 )";
 
@@ -150,12 +120,6 @@ std::string MeshVertexShader(GlslDialect dialect) {
 }
 std::string MeshFragmentShader(GlslDialect dialect) {
   return Join(dialect, kMeshFragment);
-}
-std::string SkyVertexShader(GlslDialect dialect) {
-  return Join(dialect, kSkyVertex);
-}
-std::string SkyFragmentShader(GlslDialect dialect) {
-  return Join(dialect, kSkyFragment);
 }
 
 }  // namespace engine::gl

@@ -1,6 +1,7 @@
 #pragma once
-// GLSL for the forward pass and the sky. One body serves OpenGL 3.3 core and OpenGL ES 3.0: the
-// version line (and the precision line ES needs) is put in front at run time.
+// GLSL for the forward pass (the sky and rain passes keep their own). One body serves OpenGL 3.3
+// core and OpenGL ES 3.0: the version line (and the precision line ES needs) is put in front at run
+// time.
 #include <string>
 
 namespace engine::gl {
@@ -14,7 +15,5 @@ const char* ImGuiGlslVersion(GlslDialect dialect);
 
 std::string MeshVertexShader(GlslDialect dialect);
 std::string MeshFragmentShader(GlslDialect dialect);
-std::string SkyVertexShader(GlslDialect dialect);
-std::string SkyFragmentShader(GlslDialect dialect);
 
 }  // namespace engine::gl

@@ -7,6 +7,7 @@
 #include "engine/gl/imgui_layer.h"
 #include "engine/gl/sprite_painter.h"
 #include "engine/input.h"
+#include "engine/transform.h"
 
 namespace engine::gl {
 
@@ -135,7 +136,12 @@ void UiPainter::Paint(Engine& engine) {
 void UiPainter::PaintElement(const UiElement& element, Vec2 pointer, bool pointer_down) {
   const float alpha = element.EffectiveAlpha();
   if (alpha <= 0.002f) return;
-  const Rect r = element.ScreenRect();
+  Rect r = element.ScreenRect();
+  const Vec3 scale = element.transform().localScale;
+  if (scale.x != 1.f || scale.y != 1.f) {
+    if (scale.x <= 0 || scale.y <= 0) return;
+    r = {r.x, r.y + r.h * (1.f - scale.y) / 2, r.w * scale.x, r.h * scale.y};
+  }
   const ImVec2 min(r.x, r.y), max(r.x + r.w, r.y + r.h);
   if (auto* panel = dynamic_cast<const UiPanel*>(&element)) return Panel(*panel, min, max, alpha);
   if (auto* text = dynamic_cast<const UiText*>(&element)) return Text(*text, min, max, alpha);
@@ -188,6 +194,12 @@ void UiPainter::Slider(const UiSlider& slider, ImVec2 min, ImVec2 max, float alp
     list_.AddRectFilled(min, fill_max, ToImColor(slider.fillColor, alpha), rounding);
   }
   list_.AddRect(min, max, ToImColor({1, 1, 1, 0.35f}, alpha), rounding, 0, 1.5f);
+  if (slider.showHandle) {
+    const float radius = (max.y - min.y) * 0.75f;
+    const ImVec2 at(min.x + (max.x - min.x) * t, (min.y + max.y) / 2);
+    list_.AddCircleFilled(at, radius, ToImColor({0.97f, 0.95f, 0.9f, 1}, alpha), 24);
+    list_.AddCircle(at, radius, ToImColor({0.1f, 0.08f, 0.06f, 0.8f}, alpha), 24, 2.f);
+  }
 }
 
 void UiPainter::Button(const UiButton& button, ImVec2 min, ImVec2 max, float alpha, bool hovered,

@@ -12,6 +12,10 @@
 #include "game/frontend/scene_common.h"
 #include "game/frontend/widgets.h"
 #include "game/scene_builders.h"
+#include "kits/sky/sky_controller.h"
+#include "presentation/camera_rotation.h"
+#include "presentation/cusorw.h"
+#include "presentation/stage_touch_turn.h"
 
 namespace game {
 
@@ -37,14 +41,8 @@ MeshRenderer& Shape(engine::Scene& scene, engine::GameObject* parent, const std:
 
 // The plinth in a clearing at dusk, with a few pines and a campfire glow.
 void AddStage(engine::Scene& scene) {
-  engine::Environment& env = scene.engine().environment();
-  env.hourOfDay = 17.5f;
-  env.skyTop = {0.1f, 0.12f, 0.25f, 1};
-  env.skyHorizon = {0.85f, 0.45f, 0.25f, 1};
-  env.fogColor = {0.45f, 0.3f, 0.25f, 1};
-  env.fogDensity = 0.03f;
-
   auto& stage = scene.CreateObject("Stage");
+  stage.AddComponentWith<sky::SkyController>([](sky::SkyController& sky) { sky.PinHour(17.6f); });
   Shape(scene, &stage, "Ground", MeshRenderer::Shape::Plane, {0, 0, 0}, {60, 1, 60},
         {0.16f, 0.2f, 0.12f, 1});
   Shape(scene, &stage, "Plinth", MeshRenderer::Shape::Cylinder, {0, 0.1f, 0}, {2.4f, 0.2f, 2.4f},
@@ -63,8 +61,33 @@ void AddStage(engine::Scene& scene) {
   fire.emissive = true;
 }
 
+// The camera hangs under a pivot at the hunter's chest: dragging with the secondary or middle
+// button (or one finger on the stage) orbits it, the wheel brings it nearer or farther. The
+// turntable rests while the player turns the stage.
+struct StageOrbit {
+  engine::Ref<CameraRotation> rotation;
+  engine::Ref<StageTouchTurn> touch;
+  bool Held() const { return (rotation && rotation->dragging()) || (touch && touch->dragging()); }
+};
+
+StageOrbit AddOrbitCamera(engine::Scene& scene) {
+  auto& pivot = scene.CreateObject("CameraPivot");
+  pivot.transform().localPosition = {0, 1.07f, 0};
+  pivot.transform().localRotation = engine::FromEuler(6, 0, 0);
+  constexpr float kDistance = 4.6f;
+  auto& rotation = pivot.AddComponentWith<CameraRotation>([](CameraRotation& r) {
+    r.p3 = {0, 0, -kDistance};
+  });
+  auto& touch = pivot.AddComponentWith<StageTouchTurn>(
+      [&](StageTouchTurn& t) { t.rotation = engine::Ref<CameraRotation>(rotation); });
+  pivot.AddComponent<cusorw>();
+  AddFrontEndCamera(scene, {0, 0, -kDistance}, {0, 0, 0}, &pivot);
+  return {engine::Ref<CameraRotation>(rotation), engine::Ref<StageTouchTurn>(touch)};
+}
+
 // A hunter made of simple shapes in the character's colours.
-engine::GameObject& AddModel(engine::Scene& scene, int index, const CharacterContent& c) {
+engine::GameObject& AddModel(engine::Scene& scene, int index, const CharacterContent& c,
+                             const StageOrbit& orbit) {
   auto& model = scene.CreateObject("Players[" + std::to_string(index) + "].PlayerObject");
   model.transform().localPosition = {0, 0.2f, 0};
   const Color skin{0.86f, 0.68f, 0.55f, 1};
@@ -76,7 +99,8 @@ engine::GameObject& AddModel(engine::Scene& scene, int index, const CharacterCon
         c.AccentColor);
   Shape(scene, &model, "Pack", MeshRenderer::Shape::Box, {0, 1.15f, 0.38f}, {0.5f, 0.6f, 0.25f},
         c.AccentColor);
-  model.AddComponent<frontend::Turntable>();
+  model.AddComponentWith<frontend::Turntable>(
+      [&](frontend::Turntable& t) { t.held = [orbit] { return orbit.Held(); }; });
   return model;
 }
 
@@ -85,7 +109,7 @@ engine::GameObject& AddModel(engine::Scene& scene, int index, const CharacterCon
 void BuildPlayerSelectionScene(engine::Scene& scene) {
   const PlayerSelectionContent c = ReadPlayerSelectionContent();
   const std::vector<CharacterContent> roster = ReadCharacters();
-  AddFrontEndCamera(scene, {0, 1.55f, -4.6f}, {6, 0, 0});
+  const StageOrbit orbit = AddOrbitCamera(scene);
   AddStage(scene);
 
   auto& controller = scene.CreateObject("SelectionController");
@@ -152,7 +176,8 @@ void BuildPlayerSelectionScene(engine::Scene& scene) {
     p.Locked = rc.Locked;
     p.LevelRequired = rc.LevelRequired;
     p.price = rc.price;
-    p.PlayerObject = engine::Ref<engine::GameObject>(AddModel(scene, static_cast<int>(i), rc));
+    p.PlayerObject =
+        engine::Ref<engine::GameObject>(AddModel(scene, static_cast<int>(i), rc, orbit));
 
     // Under the model: a lock, and the price tag beside it.
     auto& lock = ui::Image(scene, &canvas, id + ".Unlock_at", {0.395f, 0.695f, 0.045f, 0.08f},

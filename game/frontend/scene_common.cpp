@@ -21,8 +21,9 @@ namespace {
 constexpr float kDegToRad = 3.14159265f / 180.f;
 }  // namespace
 
-void AddFrontEndCamera(engine::Scene& scene, engine::Vec3 position, engine::Vec3 euler) {
-  auto& cam = scene.CreateObject("Main Camera");
+engine::GameObject& AddFrontEndCamera(engine::Scene& scene, engine::Vec3 position,
+                                      engine::Vec3 euler, engine::GameObject* parent) {
+  auto& cam = scene.CreateObject("Main Camera", parent);
   cam.transform().localPosition = position;
   cam.transform().localRotation = engine::FromEuler(euler.x, euler.y, euler.z);
   auto& camera = cam.AddComponent<engine::Camera>();
@@ -33,6 +34,7 @@ void AddFrontEndCamera(engine::Scene& scene, engine::Vec3 position, engine::Vec3
     const float half = camera.fieldOfView * 0.5f * kDegToRad;
     camera.fieldOfView = 2 * std::atan(std::tan(half) / band) / kDegToRad;
   }
+  return cam;
 }
 
 void AddFrontEndAds(engine::Scene& scene, bool with_facade) {

@@ -14,8 +14,10 @@ class soudddss;
 
 namespace game {
 
-void AddFrontEndCamera(engine::Scene& scene, engine::Vec3 position = {0, 1.5f, -5},
-                       engine::Vec3 euler = {0, 0, 0});
+// The main camera of a front-end screen, under `parent` when given.
+engine::GameObject& AddFrontEndCamera(engine::Scene& scene, engine::Vec3 position = {0, 1.5f, -5},
+                                      engine::Vec3 euler = {0, 0, 0},
+                                      engine::GameObject* parent = nullptr);
 void AddFrontEndAds(engine::Scene& scene, bool with_facade);
 void AddMusic(engine::Scene& scene);
 // The sound on/off button "PasueMusic" and its "SoundToggle" controller.

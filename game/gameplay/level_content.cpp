@@ -161,6 +161,64 @@ void ReadRewards(ContentObject& root, LevelContent& level) {
   }
 }
 
+void ReadSky(ContentObject& root, LevelContent& level) {
+  auto o = root.Object("Sky");
+  if (!o) return;
+  SkyContent& sky = level.Sky;
+  o->Read("StartHour", sky.StartHour);
+  if (sky.StartHour < 0 || sky.StartHour > 24) o->Fail("StartHour", "must be from 0 to 24");
+  o->Read("CycleRate", sky.CycleRate);
+  if (sky.CycleRate < 0 || sky.CycleRate > 24)
+    o->Fail("CycleRate", "must be from 0 to 24 hours a second");
+  for (ContentObject& w : o->Array("Weather")) {
+    WeatherStepContent step;
+    int profile = static_cast<int>(step.Profile);
+    w.ReadEnum("Profile", profile, sky::WeatherNames());
+    step.Profile = static_cast<sky::Weather>(profile);
+    w.Read("TransitionSeconds", step.TransitionSeconds);
+    if (step.TransitionSeconds < 0) w.Fail("TransitionSeconds", "must not be negative");
+    w.Read("HoldSeconds", step.HoldSeconds);
+    if (step.HoldSeconds < 0) w.Fail("HoldSeconds", "must not be negative");
+    w.Finish();
+    sky.Weather.push_back(step);
+  }
+  o->Read("LoopWeather", sky.LoopWeather);
+  o->Finish();
+}
+
+VolumeContent ReadVolume(ContentObject& parent, const std::string& member) {
+  VolumeContent volume;
+  auto o = parent.Object(member);
+  if (!o) {
+    parent.Fail(member, "an edge climb needs its " + member + " volume");
+    return volume;
+  }
+  ReadVec3(*o, "Position", volume.Position);
+  ReadVec3(*o, "Size", volume.Size);
+  if (volume.Size.x <= 0 || volume.Size.y <= 0 || volume.Size.z <= 0)
+    o->Fail("Size", "must be greater than 0 on every axis");
+  o->Read("Yaw", volume.Yaw);
+  o->Finish();
+  return volume;
+}
+
+void ReadEdgeClimbs(ContentObject& root, LevelContent& level, std::set<std::string>& names) {
+  for (ContentObject& o : root.Array("EdgeClimbs")) {
+    EdgeClimbContent climb;
+    o.Read("Name", climb.Name);
+    climb.Trigger = ReadVolume(o, "Trigger");
+    climb.Climb = ReadVolume(o, "Climb");
+    o.Read("Top", climb.Top);
+    if (climb.Top <= 0 || climb.Top > 10) o.Fail("Top", "must be above 0 and at most 10 metres");
+    o.Finish();
+    if (climb.Name.empty())
+      o.Fail("Name", "an edge climb needs a name");
+    else if (!names.insert(climb.Name).second)
+      o.Fail("Name", "'" + climb.Name + "' names two pieces of the level");
+    level.EdgeClimbs.push_back(std::move(climb));
+  }
+}
+
 }  // namespace
 
 LevelContent LoadLevelContentFile(const std::string& relative_path, bool* ok) {
@@ -201,6 +259,9 @@ LevelContent LoadLevelContentFile(const std::string& relative_path, bool* ok) {
       o.Finish();
       level.Creatures.push_back(creature);
     }
+
+    ReadSky(root, level);
+    ReadEdgeClimbs(root, level, names);
 
     root.Read("isTimeBased", level.isTimeBased);
     ReadRange(root, "Minutes", level.Minutes, 0, 60);

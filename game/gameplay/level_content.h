@@ -19,6 +19,14 @@
 //                    {"Instruction": "Read the ranger's notes."}],
 //     "Tutorial": ["First message", "Second message", "Third message"],
 //     "Creatures": [{"Position": [10, 0, 40], "Yaw": 180, "Kind": "Cannibal"}],
+//     "Sky": {"StartHour": 17.5, "CycleRate": 0.02,   hour at start; hours per second of play
+//             "Weather": [{"Profile": "Clear", "HoldSeconds": 40},        the first is there
+//                         {"Profile": "Rain", "TransitionSeconds": 15}],  at once; each later one
+//             "LoopWeather": false},                     fades in, then holds (0 s: for good)
+//     "EdgeClimbs": [{"Name": "Ledge", "Top": 1.8,     a ledge to climb: entering Trigger arms
+//                     "Trigger": {"Position": [0, 0, 28], "Size": [8, 3, 3]},  the Climb volume
+//                     "Climb": {"Position": [0, 0, 32], "Size": [8, 2.5, 1]}}], at its face,
+//                                                      which lifts the player Top metres up
 //     "isTimeBased": true, "Minutes": 2, "Seconds": 10,
 //     "GiveReward": true,
 //     "RewardLevels": [{"MinTime": 1, "MaxTime": 33,
@@ -35,6 +43,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "kits/sky/weather.h"
 #include "session/reward_types.h"
 
 namespace game {
@@ -100,6 +109,35 @@ struct RewardBracketContent {
   std::vector<RewardInfoContent> RewardInfo;
 };
 
+struct WeatherStepContent {
+  sky::Weather Profile = sky::Weather::Clear;
+  float TransitionSeconds = 10;
+  float HoldSeconds = 0;
+};
+
+// The level's day and weather; without a "Sky" member it is a clear noon that stands still.
+struct SkyContent {
+  float StartHour = 12;  // 0 .. 24
+  float CycleRate = 0;   // hours per second of game time
+  std::vector<WeatherStepContent> Weather;
+  bool LoopWeather = false;
+};
+
+// A box volume: Position is the middle of its floor; Yaw turns it, and its forward (+Z) is the
+// way a climber goes.
+struct VolumeContent {
+  engine::Vec3 Position{0, 0, 0};
+  engine::Vec3 Size{2, 2, 2};
+  float Yaw = 0;
+};
+
+struct EdgeClimbContent {
+  std::string Name;
+  VolumeContent Trigger;  // entering it arms Climb
+  VolumeContent Climb;    // at the foot of the ledge's face, off until armed
+  float Top = 2;          // height of the ledge's top above Climb's floor
+};
+
 struct LevelContent {
   std::string Name;
   std::vector<WorldPiece> World;
@@ -111,6 +149,8 @@ struct LevelContent {
   std::vector<ObjectiveContent> Objectives;
   std::vector<std::string> Tutorial;  // the tutorial's messages, in order; empty: no tutorial
   std::vector<CreatureSpawn> Creatures;
+  SkyContent Sky;
+  std::vector<EdgeClimbContent> EdgeClimbs;
   bool isTimeBased = false;
   int Minutes = 0;
   int Seconds = 0;

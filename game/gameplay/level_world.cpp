@@ -9,9 +9,13 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "engine/ui_layer.h"
+#include "kits/fps/ledge_climb.h"
 #include "kits/fps/prefabs.h"
+#include "kits/sky/sky_controller.h"
 #include "mission/finish_point.h"
 #include "mission/game_tutorial.h"
+#include "presentation/edge_climb_trigger_activate.h"
+#include "presentation/weather_changer.h"
 
 namespace game {
 
@@ -292,6 +296,46 @@ void BuildTutorial(Scene& scene, GameObject& world, const std::vector<std::strin
   }
 }
 
+// The level's sky, with the day cycle that turns its hour.
+void BuildSky(Scene& scene, GameObject& world, const std::string& prefix, const SkyContent& c) {
+  GameObject& o = scene.CreateObject(prefix + ".Sky", &world);
+  o.AddComponentWith<sky::SkyController>([&](sky::SkyController& sky) {
+    sky.SetHour(c.StartHour);
+    for (const WeatherStepContent& w : c.Weather)
+      sky.weatherSequence.push_back({w.Profile, w.TransitionSeconds, w.HoldSeconds});
+    sky.loopWeather = c.LoopWeather;
+  });
+  o.AddComponentWith<Weather_changer>([&](Weather_changer& cycle) {
+    cycle.Timess = c.StartHour;
+    cycle.SpeedC = c.CycleRate;
+  });
+}
+
+engine::Collider& Volume(Scene& scene, GameObject& world, const std::string& name,
+                         const VolumeContent& v) {
+  GameObject& o = scene.CreateObject(name, &world);
+  o.transform().localPosition = v.Position;
+  o.transform().localRotation = engine::FromEuler(0, v.Yaw);
+  return o.AddComponentWith<engine::Collider>([&](engine::Collider& c) {
+    c.shape = engine::Collider::Shape::Box;
+    c.size = v.Size;
+    c.center = {0, v.Size.y / 2, 0};
+    c.isTrigger = true;
+  });
+}
+
+// A ledge to climb: the trigger at its foot arms the climb volume at its face.
+void BuildEdgeClimb(Scene& scene, GameObject& world, const EdgeClimbContent& c) {
+  engine::Collider& climb = Volume(scene, world, c.Name + ".triggerToActivate", c.Climb);
+  climb.SetEnabled(false);
+  climb.gameObject().AddComponentWith<fps::LedgeClimb>(
+      [&](fps::LedgeClimb& l) { l.topHeight = c.Top; });
+  engine::Collider& trigger = Volume(scene, world, c.Name + ".Trigger", c.Trigger);
+  trigger.gameObject().AddComponentWith<EdgeClimbTriggerActivate>([&](EdgeClimbTriggerActivate& e) {
+    e.triggerToActivate = engine::Ref<engine::Collider>(climb);
+  });
+}
+
 }  // namespace
 
 std::string CreatureGroupName(const std::string& level_prefix, int group) {
@@ -345,6 +389,8 @@ Level_Data BuildLevelWorld(Scene& scene, int index, const LevelContent& content)
   }
 
   BuildCreatureGroups(scene, world, prefix, content.Creatures);
+  BuildSky(scene, world, prefix, content.Sky);
+  for (const EdgeClimbContent& climb : content.EdgeClimbs) BuildEdgeClimb(scene, world, climb);
 
   if (!content.Tutorial.empty()) BuildTutorial(scene, world, content.Tutorial);
 

@@ -9,6 +9,9 @@
 //     Levels[i].Items[j].SpawnPoint        empty objects: their transforms are the spawns
 //     <finish point Name>                  trigger volume (FinishPoint) with a glowing marker
 //     <creature kind>                      a hostile creature of the first-person kit
+//     Levels[i].Sky                        the sky controller and the day cycle
+//     <climb Name>.Trigger                 per edge climb: the trigger at the ledge's foot, and
+//     <climb Name>.triggerToActivate       the climb volume it arms (off until then)
 //     GameTutorial                         when the level has messages: the tutorial with
 //       MsgPanel, Instruction[k]           its panel and messages, each with its
 //         ShowInstruction(k + 1)           acknowledge button

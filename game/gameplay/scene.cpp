@@ -17,9 +17,13 @@
 #include "game/gameplay/kill_counter.h"
 #include "game/gameplay/level_content.h"
 #include "game/gameplay/level_world.h"
+#include "game/gameplay/sky_options.h"
 #include "game/scene_builders.h"
+#include "kits/sky/sky_controller.h"
 #include "mission/game_controller.h"
+#include "presentation/main_menus.h"
 #include "presentation/main_menus_prefab.h"
+#include "presentation/weather_changer.h"
 #include "session/game_manager.h"
 
 namespace game {
@@ -95,7 +99,17 @@ void BuildGamePlayScene(engine::Scene& scene) {
         if (o->name() == CreatureGroupName("Levels[" + std::to_string(current - 1) + "]", g))
           groups.push_back(o.get());
   if (groups.size() != kCreatureGroupCount) groups.clear();
-  presentation::BuildMainMenus(scene, groups);
+  MainMenus& menu = presentation::BuildMainMenus(scene, groups);
+  // The menu's options set the hour of the level being played.
+  sky::SkyController* sky = nullptr;
+  Weather_changer* cycle = nullptr;
+  const std::string sky_name = "Levels[" + std::to_string(current - 1) + "].Sky";
+  for (auto& o : scene.objects())
+    if (o->name() == sky_name) {
+      sky = o->GetComponent<sky::SkyController>();
+      cycle = o->GetComponent<Weather_changer>();
+    }
+  BuildSkyOptions(scene, menu, sky, cycle);
 }
 
 }  // namespace game

@@ -273,6 +273,56 @@ void MusicLoop(std::vector<float>& out, float rate) {
   }
 }
 
+// Rain that loops without a seam: a hiss of filtered noise with drops ticking in it, made a
+// little longer than the loop and folded back so its end runs into its start.
+void RainLoop(std::vector<float>& out, float rate) {
+  const size_t n = out.size();
+  const size_t fold = static_cast<size_t>(0.5f * rate);
+  std::vector<float> raw(n + fold, 0.f);
+  Noise noise(91), drops(92);
+  LowPass hiss(5200, rate), body(700, rate), tick(3000, rate);
+  float drop_left = 0, drop_gain = 0;
+  for (size_t i = 0; i < raw.size(); ++i) {
+    const float x = noise.Next();
+    const float band =
+        hiss(x) - body(x) * 0.8f;  // the patter lives between a few hundred Hz and 5 kHz
+    if (drop_left <= 0 && drops.Next() > 0.9985f) {
+      drop_left = 0.012f;
+      drop_gain = 0.4f + 0.6f * (drops.Next() + 1.f) / 2.f;
+    }
+    float d = 0;
+    if (drop_left > 0) {
+      d = tick(noise.Next()) * drop_gain * (drop_left / 0.012f);
+      drop_left -= 1.f / rate;
+    }
+    raw[i] = 0.6f * band + 1.5f * d;
+  }
+  for (size_t i = 0; i < n; ++i) out[i] = raw[i];
+  for (size_t i = 0; i < fold; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(fold);
+    out[i] = raw[i] * t + raw[n + i] * (1.f - t);
+  }
+}
+
+// Thunder: a sharp crack, then a rumble that rolls a few times as it dies away.
+void Thunder(std::vector<float>& out, float rate) {
+  Noise noise(101), rolls(102);
+  LowPass crack(2500, rate), rumble(160, rate), deep(60, rate);
+  const float len = static_cast<float>(out.size()) / rate;
+  float roll_at[4];
+  for (float& r : roll_at) r = 0.3f + 1.8f * (rolls.Next() + 1.f) / 2.f;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    const float x = noise.Next();
+    float swell = Decay(t, 1.1f);
+    for (float r : roll_at)
+      if (t > r) swell += 0.55f * Decay(t - r, 0.35f) * Attack(t - r, 0.08f);
+    const float low = rumble(x) * 6.f + deep(x) * 9.f;
+    out[i] =
+        (0.7f * crack(x) * Decay(t, 0.05f) + low * swell) * Attack(t, 0.003f) * Tail(t, len, 0.6f);
+  }
+}
+
 void Normalize(std::vector<float>& out, float peak) {
   float max = 0;
   for (float s : out) max = std::max(max, std::abs(s));
@@ -304,6 +354,8 @@ std::vector<float> SynthesizeClip(std::string_view name, int sample_rate) {
       {clips::kMusicLoop, MusicLoop, 0.45f},
       {clips::kReload, Reload, 0.7f},
       {clips::kHit, Hit, 0.8f},
+      {clips::kRainLoop, RainLoop, 0.35f},
+      {clips::kThunder, Thunder, 0.9f},
   };
   for (const Entry& e : kSynths) {
     if (e.name != name) continue;

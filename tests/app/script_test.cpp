@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/ui.h"
+#include "session/game_manager.h"
 #include "tests/support/game_fixture.h"
 
 namespace {
@@ -30,6 +31,7 @@ TEST(ScriptParseTest, UnknownCommandsAndWrongArgumentCountsAreRefusedWithTheLine
            {"click\n", "line 1: click takes 1 argument(s)"},
            {"move 1 0\n", "line 1: move takes 3 argument(s)"},
            {"wait-scene A 1 2\n", "line 1: wait-scene takes 1 to 2 argument(s)"},
+           {"sky\n", "line 1: sky takes 1 to 2 argument(s)"},
        }) {
     std::string error;
     EXPECT_FALSE(app::ParseScript(text, &error));
@@ -194,6 +196,21 @@ TEST_F(ScriptRunTest, KeysGoThroughTheBindingsAndPressNamesAnAction) {
   EXPECT_EQ(failure, "line 1: press: no action is named Fly");
   EXPECT_EQ(Run("press Jump twice\n", &failure), app::ScriptRunner::Status::Failed);
   EXPECT_EQ(failure, "line 1: press: the second word must be down, up or tap");
+}
+
+TEST_F(ScriptRunTest, SkyHoldsTheHourAndSwitchesTheWeatherOfAScenesSky) {
+  StartIn("SplashScreen");
+  std::string failure;
+  EXPECT_EQ(Run("sky 12\n", &failure), app::ScriptRunner::Status::Failed);
+  EXPECT_EQ(failure, "line 1: sky: the scene has no sky");
+  GameManager::Instance().CurrentLevel = 4;
+  StartIn("GamePlay");
+  EXPECT_EQ(Run("wait-frames 2\nsky 23 Storm\nwait 2\n"), app::ScriptRunner::Status::Quit);
+  EXPECT_FLOAT_EQ(eng->environment().hourOfDay, 23.f) << "held while the day cycle runs";
+  EXPECT_EQ(eng->environment().rain, 1.f);
+  for (const char* bad : {"sky 25\n", "sky 6 Snow\n"})
+    EXPECT_EQ(Run(bad, &failure), app::ScriptRunner::Status::Failed) << bad;
+  EXPECT_NE(failure.find("'Snow' is no weather"), std::string::npos) << failure;
 }
 
 }  // namespace

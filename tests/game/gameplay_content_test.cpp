@@ -3,6 +3,8 @@
 // controller does for missing configuration.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -79,6 +81,37 @@ TEST(GameplayContentTest, TheSixLevelsAndTheSettingsLoadWithoutAFault) {
   EXPECT_TRUE(Errors(log).empty()) << ::testing::PrintToString(Errors(log));
 }
 
+TEST(GameplayContentTest, EachLevelHasItsDayAndWeather) {
+  engine::LogCapture log;
+  bool rain = false;
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    const game::LevelContent level = game::LoadLevelContent(n);
+    ASSERT_FALSE(level.Sky.Weather.empty());
+    for (const auto& w : level.Sky.Weather)
+      rain = rain || w.Profile == sky::Weather::Rain || w.Profile == sky::Weather::Storm;
+  }
+  EXPECT_TRUE(rain) << "one level has rain";
+  // The last level starts at dusk and is night (past 19:30) within two minutes of play.
+  const game::SkyContent last = game::LoadLevelContent(6).Sky;
+  EXPECT_GE(last.StartHour, 17.f);
+  EXPECT_LE(last.StartHour, 18.5f);
+  EXPECT_GT(last.StartHour + last.CycleRate * 120, 19.5f);
+  const float later = std::fmod(last.StartHour + last.CycleRate * 600, 24.f);
+  EXPECT_TRUE(later > 19.5f || later < 5.f) << "and is still night after ten: " << later;
+
+  // The trail's lookout stands on a ledge: its trigger lies on the way, the climb at the face.
+  const game::LevelContent trail = game::LoadLevelContent(2);
+  ASSERT_EQ(trail.EdgeClimbs.size(), 1u);
+  const game::EdgeClimbContent& ledge = trail.EdgeClimbs[0];
+  EXPECT_LT(ledge.Trigger.Position.z, ledge.Climb.Position.z);
+  const auto lookout = std::find_if(trail.FinishPoints.begin(), trail.FinishPoints.end(),
+                                    [](const auto& f) { return f.Name == "RidgeLookout"; });
+  ASSERT_NE(lookout, trail.FinishPoints.end());
+  EXPECT_FLOAT_EQ(lookout->Position.y, ledge.Top) << "the finish point is up on the ledge";
+  EXPECT_TRUE(Errors(log).empty()) << ::testing::PrintToString(Errors(log));
+}
+
 // A copy of the content folder whose files a test may spoil.
 class SpoiltContentTest : public ::testing::Test {
  protected:
@@ -137,6 +170,13 @@ TEST_F(SpoiltContentTest, AFaultyLevelFileIsRefusedWithOneErrorLine) {
       {R"({"RewardLevels": [{"RewardInfo": [{"RewardType": "Gems"}]}]})",
        "RewardLevels[0].RewardInfo[0].RewardType: 'Gems' is not one of Coins, Other"},
       {R"({"Objectives": [{"Instruction": 3}]})", "Objectives[0].Instruction: must be text"},
+      {R"({"Sky": {"StartHour": 25}})", "Sky.StartHour: must be from 0 to 24"},
+      {R"({"Sky": {"Weather": [{"Profile": "Snow"}]}})",
+       "Sky.Weather[0].Profile: 'Snow' is not one of Clear, Overcast, Rain, Fog, Storm"},
+      {R"({"Sky": {"Weather": [{"Profile": "Rain", "HoldSeconds": -1}]}})",
+       "Sky.Weather[0].HoldSeconds: must not be negative"},
+      {R"({"EdgeClimbs": [{"Name": "Ledge", "Trigger": {}}]})",
+       "EdgeClimbs[0].Climb: an edge climb needs its Climb volume"},
       {"{ not json", "(file): is not valid JSON"},
       {"[1, 2]", "(file): must hold one JSON object"},
   };

@@ -10,6 +10,7 @@
 #include "engine/ui.h"
 #include "game/autoplay/mission_bot.h"
 #include "game/gameplay/level_content.h"
+#include "kits/sky/sky_controller.h"
 #include "mission/game_controller.h"
 #include "mission/game_manager_script.h"
 #include "session/game_manager.h"
@@ -161,6 +162,40 @@ TEST_F(GameplaySceneTest, TheBotWinsTheRiverCrossingAgainstTheClock) {
   StartLevel(4);
   ASSERT_EQ(Autoplay(180), std::optional<bool>(true));
   EXPECT_TRUE(log.Contains("Reward # 1-> "));
+}
+
+TEST_F(GameplaySceneTest, TheLevelsSkyTurnsAndTheMenuSetsItsHour) {
+  StartLevel(6);
+  const game::SkyContent sky = game::LoadLevelContent(6).Sky;
+  ASSERT_EQ(eng->FindObjectsOfType<sky::SkyController>().size(), 1u) << "the played level's only";
+  RunFor(10);
+  EXPECT_NEAR(eng->environment().hourOfDay, sky.StartHour + 10 * sky.CycleRate, 0.01f);
+  EXPECT_FALSE(Active("SkyOptionsPanel"));
+
+  // The kit's pause opens the in-game menu, and the sky's options with it, at the sky's hour.
+  eng->input().QueueKeyTap("Escape");
+  Frame(3);
+  ASSERT_TRUE(Active("SkyOptionsPanel"));
+  auto* slider = Obj("slider")->GetComponent<engine::UiSlider>();
+  EXPECT_NEAR(slider->value(), eng->environment().hourOfDay, 0.01f);
+  EXPECT_EQ(TextOf("SkyWeather"), "Clear");
+  // Dragging the slider to its right end sets midnight, and the day goes on from there.
+  const engine::Rect r = slider->ScreenRect();
+  const engine::Vec2 middle{r.x + r.w / 2, r.y + r.h / 2};
+  eng->input().QueuePointer(middle);
+  eng->input().QueuePointerButton(0, true, middle);
+  Frame();
+  eng->input().QueuePointer({r.x + r.w * 0.25f, middle.y});
+  Frame(2);
+  eng->input().QueuePointerButton(0, false, {r.x + r.w * 0.25f, middle.y});
+  Frame(2);
+  EXPECT_NEAR(eng->environment().hourOfDay, 6.f, 0.01f);
+  EXPECT_EQ(TextOf("SkyClock"), "06:00");
+  eng->input().QueueKeyTap("Escape");
+  Frame(3);
+  EXPECT_FALSE(Active("SkyOptionsPanel"));
+  RunFor(2);
+  EXPECT_NEAR(eng->environment().hourOfDay, 6.f + 2 * sky.CycleRate, 0.01f);
 }
 
 }  // namespace

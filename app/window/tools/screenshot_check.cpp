@@ -131,6 +131,25 @@ Rgb DominantColor(const Image& image, const Region& region) {
           static_cast<float>(top.b / n)};
 }
 
+Rgb MeanColor(const Image& image, const Region& region) {
+  double r = 0, g = 0, b = 0;
+  size_t n = 0;
+  ForEachPixel(image, region, [&](int pr, int pg, int pb) {
+    r += pr;
+    g += pg;
+    b += pb;
+    ++n;
+  });
+  if (n == 0) return {};
+  const double count = static_cast<double>(n);
+  return {static_cast<float>(r / count), static_cast<float>(g / count),
+          static_cast<float>(b / count)};
+}
+
+float Luminance(Rgb c) {
+  return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
+
 float ColorDistance(Rgb a, Rgb b) {
   return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) +
                    (a.b - b.b) * (a.b - b.b));
@@ -143,7 +162,8 @@ bool LooksLikeSky(Rgb c) {
 int RunCheckScreenshot(const std::vector<std::string>& args, std::ostream& out) {
   const char* usage =
       "usage: check_screenshot FILE.png [--min-stddev V] [--color X,Y,W,H=R,G,B[~TOL]]\n"
-      "       [--differs X,Y,W,H:X,Y,W,H[~TOL]] [--varied X,Y,W,H[=V]] [--sky-above-ground]\n";
+      "       [--differs X,Y,W,H:X,Y,W,H[~TOL]] [--varied X,Y,W,H[=V]] [--sky-above-ground]\n"
+      "       [--mean-differs OTHER.png[~TOL]] [--brighter-than OTHER.png]\n";
   if (args.empty() || args[0].rfind("--", 0) == 0) {
     out << usage;
     return 2;
@@ -231,6 +251,29 @@ int RunCheckScreenshot(const std::vector<std::string>& args, std::ostream& out) 
       report(LooksLikeSky(sky), "the top of the image looks like sky (" + Describe(sky) + ")");
       report(ColorDistance(sky, ground) > 40,
              "the bottom (" + Describe(ground) + ") is not more of the sky");
+    } else if ((a == "--mean-differs" || a == "--brighter-than") && has_value) {
+      const auto [path, tol] = SplitTolerance(args[++i]);
+      if (path.empty()) return bad(args[i]);
+      const std::optional<Image> other = LoadImage(path, &error);
+      if (!other) {
+        out << error << "\n";
+        return 2;
+      }
+      const Rgb mine = MeanColor(*image), theirs = MeanColor(*other);
+      if (a == "--mean-differs") {
+        const float limit = tol.value_or(20.f);
+        char buf[64];
+        std::snprintf(buf, sizeof buf, " (%.1f apart, more than %.0f)", ColorDistance(mine, theirs),
+                      limit);
+        report(ColorDistance(mine, theirs) > limit, "mean colour " + Describe(mine) +
+                                                        " differs from " + path + "'s " +
+                                                        Describe(theirs) + buf);
+      } else {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "mean luminance %.1f is above %.1f of ", Luminance(mine),
+                      Luminance(theirs));
+        report(Luminance(mine) > Luminance(theirs), buf + path);
+      }
     } else {
       return bad(a);
     }

@@ -28,6 +28,9 @@ std::optional<Image> LoadImage(const std::string& path, std::string* error);
 float LuminanceStdDev(const Image& image, const Region& region = {});
 // The mean colour of the most common colour (pixels bucketed 16 levels a channel).
 Rgb DominantColor(const Image& image, const Region& region = {});
+// The plain mean of every pixel's colour.
+Rgb MeanColor(const Image& image, const Region& region = {});
+float Luminance(Rgb c);
 float ColorDistance(Rgb a, Rgb b);
 // Blue over red and not dark: a day or dusk sky rather than ground or a menu backdrop.
 bool LooksLikeSky(Rgb c);
@@ -35,9 +38,12 @@ bool LooksLikeSky(Rgb c);
 // The command line tool:
 //   check_screenshot FILE.png [--min-stddev V] [--color X,Y,W,H=R,G,B[~TOL]]
 //                    [--differs X,Y,W,H:X,Y,W,H[~TOL]] [--varied X,Y,W,H[=V]]
-//                    [--sky-above-ground]
-// Regions are fractions of the image. Prints one line a check; returns 0 when all pass, 1 when
-// one fails, 2 for a bad command line or an unreadable image.
+//                    [--sky-above-ground] [--mean-differs OTHER.png[~TOL]]
+//                    [--brighter-than OTHER.png]
+// Regions are fractions of the image. --mean-differs compares the mean colour of the whole
+// image with another's (the same scene in other light); --brighter-than its mean luminance. Prints
+// one line a check; returns 0 when all pass, 1 when one fails, 2 for a bad command line or an
+// unreadable image.
 int RunCheckScreenshot(const std::vector<std::string>& args, std::ostream& out);
 
 }  // namespace app::shots

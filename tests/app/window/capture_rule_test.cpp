@@ -7,6 +7,7 @@
 #include "engine/render.h"
 #include "engine/ui.h"
 #include "engine/ui_layer.h"
+#include "kits/touch/cursor.h"
 
 namespace app {
 namespace {
@@ -74,6 +75,26 @@ TEST_F(CaptureRuleTest, NoCameraNoCapture) {
   eng.Destroy(*eng.Find("Camera"));
   eng.Step(1.f / 60);
   EXPECT_FALSE(Capture());
+}
+
+// The window keeps the touch kit's cursor: it locks it when play starts and frees it when play
+// ends, and between those edges whatever the game set is what the window does.
+TEST(FollowCursorTest, PlayLocksAndFreesTheCursorOnItsEdgesAndTheGameDecidesBetween) {
+  using touch::Cursor;
+  using touch::CursorLockMode;
+  Cursor::Reset();
+  bool last = false;
+  EXPECT_FALSE(WindowHost::FollowCursor(false, &last));
+  EXPECT_TRUE(WindowHost::FollowCursor(true, &last)) << "play starts";
+  EXPECT_EQ(Cursor::lockState(), CursorLockMode::Locked);
+  EXPECT_FALSE(Cursor::visible());
+  Cursor::SetLockState(CursorLockMode::None);  // a scene's component frees it in play
+  EXPECT_FALSE(WindowHost::FollowCursor(true, &last));
+  EXPECT_FALSE(WindowHost::FollowCursor(false, &last)) << "play ends";
+  EXPECT_TRUE(Cursor::visible());
+  Cursor::SetLockState(CursorLockMode::Locked);  // a lock outside play is honoured too
+  EXPECT_TRUE(WindowHost::FollowCursor(false, &last));
+  Cursor::Reset();
 }
 
 }  // namespace

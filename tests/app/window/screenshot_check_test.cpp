@@ -124,5 +124,20 @@ TEST_F(ScreenshotFileTest, BadCommandLinesAndFilesAreUsageErrors) {
   EXPECT_EQ(Run({scene, "--varied", "0,0,0,1"}), 2) << "an empty region";
 }
 
+TEST_F(ScreenshotFileTest, MeanColoursOfTwoShotsAreCompared) {
+  Image darker = Scene();
+  for (unsigned char& c : darker.rgb) c = static_cast<unsigned char>(c / 3);
+  const std::string day = Write(Scene(), "day.png"), night = Write(darker, "night.png");
+  const Rgb mean = MeanColor(Scene());
+  // 1440 pixels of sky, 1440 of ground, 192 of the button.
+  EXPECT_NEAR(mean.b, (235 * 1440 + 50 * 1440 + 40 * 192) / 3072.f, 0.01f);
+  std::string out;
+  EXPECT_EQ(Run({day, "--mean-differs", night, "--brighter-than", night}, &out), 0) << out;
+  EXPECT_EQ(Run({night, "--brighter-than", day}, &out), 1) << out;
+  EXPECT_EQ(Run({day, "--mean-differs", day}, &out), 1) << "the same shot";
+  EXPECT_EQ(Run({day, "--mean-differs", night + "~500"}, &out), 1) << "not that far apart";
+  EXPECT_EQ(Run({day, "--mean-differs", (dir_ / "missing.png").string()}), 2);
+}
+
 }  // namespace
 }  // namespace app::shots

@@ -155,6 +155,9 @@ TEST_F(WindowRenderTest, TheSameShadersDrawOnOpenGlEs3) {
       eng_.StartScene("Shot");
       eng_.screen().width = 320;
       eng_.screen().height = 240;
+      // Light rain and a starry sky: every pass of the renderer draws.
+      eng_.environment().rain = 0.3f;
+      eng_.environment().starVisibility = 1;
       renderer->Render(eng_);
       rgb = ReadBackBuffer(320, 240);
     }

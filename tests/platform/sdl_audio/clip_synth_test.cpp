@@ -26,6 +26,13 @@ TEST(ClipSynthTest, EveryClipIsAudibleOfItsLengthAndEndsQuietly) {
     EXPECT_GT(peak, 0.3f);
     EXPECT_LE(peak, 1.f);
     EXPECT_GT(std::sqrt(energy / static_cast<double>(s.size())), 0.01) << "mostly silence";
+    if (info.name == clips::kRainLoop) {
+      // A loop runs on into its own start instead: that step is like any step inside it.
+      float biggest = 0;
+      for (size_t i = 1; i < s.size(); ++i) biggest = std::max(biggest, std::abs(s[i] - s[i - 1]));
+      EXPECT_LE(std::abs(s.front() - s.back()), biggest);
+      continue;
+    }
     // The last millisecond is near silence: a clip cut off mid-wave clicks.
     for (size_t i = s.size() - kSynthRate / 1000; i < s.size(); ++i)
       ASSERT_LT(std::abs(s[i]), 0.05f) << "sample " << i;

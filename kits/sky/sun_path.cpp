@@ -1,8 +1,8 @@
-#include "engine/gl/sun.h"
+#include "kits/sky/sun_path.h"
 
 #include <cmath>
 
-namespace engine::gl {
+namespace sky {
 
 namespace {
 
@@ -53,4 +53,4 @@ SunLight SunFromHour(float hour_of_day) {
   return light;
 }
 
-}  // namespace engine::gl
+}  // namespace sky

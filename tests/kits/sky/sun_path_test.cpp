@@ -1,10 +1,10 @@
-#include "engine/gl/sun.h"
+#include "kits/sky/sun_path.h"
 
 #include <cmath>
 
 #include <gtest/gtest.h>
 
-namespace engine::gl {
+namespace sky {
 namespace {
 
 float Brightness(const Color& c) {
@@ -62,4 +62,4 @@ TEST(SunTest, LightChangesSmoothlyThroughTheDay) {
 }
 
 }  // namespace
-}  // namespace engine::gl
+}  // namespace sky

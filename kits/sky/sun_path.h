@@ -1,9 +1,12 @@
 #pragma once
-// The light of the hour: where the sun stands and what colour it gives, from the environment's
-// hour of day. Plain maths, so the day cycle can be checked without a display.
+// The path of the sun and moon: where each stands at an hour and what light falls from them.
+// Plain maths, so the day cycle can be checked without a display.
 #include "engine/math.h"
 
-namespace engine::gl {
+namespace sky {
+
+using engine::Color;
+using engine::Vec3;
 
 struct SunLight {
   Vec3 direction;      // unit vector from the ground towards the light (sun by day, moon by night)
@@ -19,4 +22,4 @@ struct SunLight {
 // not flat), sunset at 18 in the west. Hours wrap around 24.
 SunLight SunFromHour(float hour_of_day);
 
-}  // namespace engine::gl
+}  // namespace sky
