@@ -4,8 +4,8 @@
 #include "app/host/frame_host.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
-#include "platform/null_audio_output.h"
 #include "platform/clips.h"
+#include "platform/null_audio_output.h"
 
 namespace app {
 
