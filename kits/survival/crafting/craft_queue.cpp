@@ -30,14 +30,20 @@ size_t CraftQueue::WaitingCount() const {
                                            [](const auto& r) { return static_cast<bool>(r); }));
 }
 
+bool CraftQueue::CanPay(const ItemGrid& grid, const ItemDefinition& item, int amount) {
+  for (const RecipeIngredient& ing : item.Recipe->Ingredients)
+    if (grid.CountOf(ing.Name) < ing.Amount * amount) return false;
+  return true;
+}
+
 bool CraftQueue::OnCraftRequest(CraftOrder& order) {
   if (!order.Result || !order.Result->Recipe || order.Amount <= 0 || !rowTemplate) return false;
   if (Rows().size() >= static_cast<size_t>(std::max(0, maxRows))) return false;
-  // The rows take the whole order's ingredients at once: an order they cannot pay for would
-  // make items from nothing.
-  if (!inventory || !inventory->HasIngredients(*order.Result, order.Amount)) return false;
+  if (!inventory) return false;
   ItemGrid* grid = inventory->Collection(kInventoryCollection);
-  if (!grid) return false;
+  // The row takes the whole order's ingredients from the inventory at once: an order the
+  // inventory cannot pay for would make items from nothing.
+  if (!grid || !CanPay(*grid, *order.Result, order.Amount)) return false;
 
   engine::GameObject* parent = rowsParent ? rowsParent.get() : &gameObject();
   engine::GameObject& object = scene().Instantiate(rowTemplate, parent->transform().position(),
@@ -50,7 +56,6 @@ bool CraftQueue::OnCraftRequest(CraftOrder& order) {
     return false;
   }
   rows_.insert(rows_.begin(), engine::Ref<CraftRow>(row));
-  // The hotbar pays too: the inventory's grid is where units arrive and refunds go.
   row->Initialize(order, *grid);
   row->Cancel.AddListener({this, &CraftQueue::OnRowCancel});
   if (!active_)

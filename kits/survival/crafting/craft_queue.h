@@ -1,7 +1,8 @@
 #pragma once
 // The crafting queue: the tryer of the inventory's craft request. Each accepted order becomes a
 // row (from the row template) at the top of the queue; the rows run one at a time, first come,
-// first served. A full queue, or an order whose ingredients are not all there, is refused.
+// first served. A full queue, or an order whose ingredients are not all in the inventory, is
+// refused.
 #include <vector>
 
 #include "engine/component.h"
@@ -29,6 +30,7 @@ class CraftQueue : public engine::Component {
   size_t WaitingCount() const;
 
  private:
+  static bool CanPay(const ItemGrid& grid, const ItemDefinition& item, int amount);
   bool OnCraftRequest(CraftOrder& order);
   void OnRowCancel(CraftRow* const& row);
   void OnActiveComplete();

@@ -125,8 +125,12 @@ int InventoryManager::CountOf(const std::string& itemName) const {
 
 bool InventoryManager::HasIngredients(const ItemDefinition& item, int amount) const {
   if (!item.Recipe || amount <= 0) return false;
+  const ItemGrid* grid = nullptr;
+  for (const ItemGrid& g : collections_)
+    if (g.Name == kInventoryCollection) grid = &g;
+  if (!grid) return false;
   for (const RecipeIngredient& ing : item.Recipe->Ingredients)
-    if (CountOf(ing.Name) < ing.Amount * amount) return false;
+    if (grid->CountOf(ing.Name) < ing.Amount * amount) return false;
   return true;
 }
 

@@ -74,7 +74,8 @@ class InventoryManager : public engine::Component {
   int RemoveItem(const std::string& itemName, int amount);
   // How many of the item the inventory and the hotbar hold together.
   int CountOf(const std::string& itemName) const;
-  // The inventory and hotbar hold every ingredient of `amount` units of the item.
+  // The inventory holds every ingredient of `amount` units of the item (crafting pays from the
+  // inventory alone).
   bool HasIngredients(const ItemDefinition& item, int amount) const;
   // Asks the crafting queue for an order (the craft button).
   bool TryCraft(const std::string& itemName, int amount);
