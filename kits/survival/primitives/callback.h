@@ -72,7 +72,11 @@ class Callback<Ret(Args...)> {
   template <class R, class Op>
   requires std::is_member_function_pointer_v<Op> Callback(R* receiver, Op op)
       : key_(CallbackKey::Of(receiver, op)), fn_([receiver, op](Args... args) -> Ret {
-          return (receiver->*op)(std::forward<Args>(args)...);
+          // A void callback does not ask for an operation's result.
+          if constexpr (std::is_void_v<Ret>)
+            (receiver->*op)(std::forward<Args>(args)...);
+          else
+            return (receiver->*op)(std::forward<Args>(args)...);
         }) {}
 
   // A plain function; identified by the function.
