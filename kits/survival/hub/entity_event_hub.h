@@ -34,6 +34,14 @@ struct HealthChangeData {
   engine::Vec3 HitDirection{0, 0, 0};
   float HitImpulse = 0;
   engine::Ref<engine::Collider> HitCollider;  // the collider that was struck, or none
+
+  // A change of `delta` from `hitPoint` (zero: no point of origin), with nothing else known.
+  static HealthChangeData Of(float delta, engine::Vec3 hitPoint = {0, 0, 0}) {
+    HealthChangeData d;
+    d.Delta = delta;
+    d.HitPoint = hitPoint;
+    return d;
+  }
 };
 
 class EntityEventHub : public engine::Component {
