@@ -40,7 +40,9 @@ void RaycastManager::OnUpdate() {
   }
 
   const LookRayDataRef now = hub.RaycastData.Get();
-  hub.IsCloseToAnObject.Set(now && now->HitInfo.distance < m_TooCloseThreeshold);
+  // A hit at the threshold is not too close; the tolerance absorbs the ray's rounding, which
+  // would otherwise put a wall exactly at the threshold a hair inside it.
+  hub.IsCloseToAnObject.Set(now && now->HitInfo.distance < m_TooCloseThreeshold - 1e-4f);
 }
 
 bool RaycastManager::Try_Interact() {
