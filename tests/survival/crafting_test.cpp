@@ -49,7 +49,7 @@ TEST_F(CraftTest, AnOrderTakesAllItsIngredientsAtOnceAndCountsDown) {
     int axes;
   };
   const Mark marks[] = {
-      {0.5f, "5s (x3)", 0}, {4.2f, "1s (x3)", 0}, {5.1f, "5s (x2)", 1},
+      {0.5f, "5s (x3)", 0}, {4.2f, "1s (x3)", 0},  {5.1f, "5s (x2)", 1},
       {9.9f, "1s (x2)", 1}, {10.1f, "5s (x1)", 2}, {14.9f, "1s (x1)", 2},
   };
   float now = 0;
@@ -107,8 +107,8 @@ TEST_F(CraftTest, TheQueueRefusesOrdersItCannotTakeOrPayFor) {
 }
 
 TEST_F(SurvivalTest, ARowCancelledOrStartedBeforeItsOrderDoesNothingButLeave) {
-  GameObject& object = scene().Instantiate(survival::QueueRowPrefab(), {0, 0, 0},
-                                           engine::Quat(1, 0, 0, 0));
+  GameObject& object =
+      scene().Instantiate(survival::QueueRowPrefab(), {0, 0, 0}, engine::Quat(1, 0, 0, 0));
   auto* row = object.GetComponent<QueueElement>();
   int cancels = 0;
   row->Cancel.AddListener([&](survival_kit::CraftRow* const&) { ++cancels; });

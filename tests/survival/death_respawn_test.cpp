@@ -18,7 +18,6 @@ float Apart(Vec3 a, Vec3 b) {
   return glm::length(engine::Vec2(a.x - b.x, a.z - b.z));
 }
 
-
 class DeathTest : public SurvivalTest {
  protected:
   DeathTest() {
@@ -163,8 +162,9 @@ TEST_F(DeathTest, DeathClosesTheInventoryAndEmptiesEveryCollection) {
   int added = 0;
   inventory.AddItemToCollection("Wood", 5, "Inventory", added);
   inventory.AddItemToCollection("Stone Axe", 1, "Hotbar", added);
-  inventory.Collection("Equipment")->Slots[1].Holder->SetItem(
-      std::make_shared<survival_kit::ItemInstance>(Item("Jacket"), 1));
+  inventory.Collection("Equipment")
+      ->Slots[1]
+      .Holder->SetItem(std::make_shared<survival_kit::ItemInstance>(Item("Jacket"), 1));
   ASSERT_TRUE(inventory.Open());
   hub->Health.Set(0);
   EXPECT_FALSE(inventory.InventoryOpen.Get());
@@ -192,9 +192,8 @@ TEST_F(SurvivalTest, TheSwitchedOffPartsComeBackAtRespawn) {
   GameObject& player = eng.CreateObject("Player");
   auto& hub = player.AddComponent<PlayerEventHandler>();
   GameObject& hands = eng.CreateObject("Hands", &player);
-  auto& body = player.AddComponentWith<engine::Collider>([](engine::Collider& c) {
-    c.shape = engine::Collider::Shape::Capsule;
-  });
+  auto& body = player.AddComponentWith<engine::Collider>(
+      [](engine::Collider& c) { c.shape = engine::Collider::Shape::Capsule; });
   player.AddComponentWith<PlayerDeathHandler>([&](PlayerDeathHandler& d) {
     d.m_ObjectsToDisable = {&hands};
     d.m_CollidersToDisable = {&body};

@@ -104,8 +104,8 @@ TEST_F(SurvivalTest, StartingItemsFillTheInventoryInOrderThenTheHotbar) {
   // Which collection hears first: the inventory's entries run before the hotbar's.
   std::vector<std::string> order;
   setup.items = catalog;
-  GameObject& player = scene().Instantiate(survival::SurvivorPrefab(setup), {0, 0, 0},
-                                           engine::Quat(1, 0, 0, 0));
+  GameObject& player =
+      scene().Instantiate(survival::SurvivorPrefab(setup), {0, 0, 0}, engine::Quat(1, 0, 0, 0));
   auto& inv = Inventory(player);
   auto& bag = *inv.Collection("Inventory");
   auto& bar = *inv.Collection("Hotbar");
@@ -144,11 +144,12 @@ TEST_F(SurvivalTest, StartingItemsContentRefusesUnknownItemsAndBadCounts) {
     "Hotbar": [{"Name": "Stone Axe"}]})"};
   engine::LogCapture lines;
   const auto items = survival::LoadStartingItems(src, *catalog);
-  EXPECT_EQ(lines.Texts(), (std::vector<std::string>{
-                             "Content survival/starting_items.json: Inventory[1].Name: 'Gold' is "
-                             "not an item of items.json",
-                             "Content survival/starting_items.json: Inventory[2].Count: must be at "
-                             "least 1"}));
+  EXPECT_EQ(lines.Texts(),
+            (std::vector<std::string>{
+                "Content survival/starting_items.json: Inventory[1].Name: 'Gold' is "
+                "not an item of items.json",
+                "Content survival/starting_items.json: Inventory[2].Count: must be at "
+                "least 1"}));
   ASSERT_EQ(items.Inventory.size(), 1u);
   EXPECT_EQ(items.Inventory[0].Count(), 3);
   ASSERT_EQ(items.Hotbar.size(), 1u);

@@ -14,14 +14,46 @@ TEST_F(SurvivalTest, ANewHubHasEveryMemberInOrderWithItsFirstValue) {
   auto& hub = player.AddComponent<PlayerEventHandler>();
   std::vector<std::string> names;
   for (const auto& m : hub.Members()) names.push_back(m.name);
-  const std::vector<std::string> expected = {
-      "Health", "ChangeHealth", "IsGrounded", "Velocity", "Land", "Death", "Respawn",
-      "LastSleepPosition", "Stamina", "Thirst", "Hunger", "Defense", "MovementInput", "LookInput",
-      "LookDirection", "ViewLocked", "MovementSpeedFactor", "NearLadders", "RaycastData",
-      "InteractOnce", "InteractContinuously", "IsCloseToAnObject", "ChangeEquippedItem",
-      "EquippedItem", "DestroyEquippedItem", "StartSleeping", "Sleep", "Walk", "AttackOnce",
-      "AttackContinuously", "CanShowObjectPreview", "PlaceObject", "ScrollValue",
-      "SelectedBuildable", "SelectBuildable", "RotateObject", "Run", "Crouch", "Jump", "Aim"};
+  const std::vector<std::string> expected = {"Health",
+                                             "ChangeHealth",
+                                             "IsGrounded",
+                                             "Velocity",
+                                             "Land",
+                                             "Death",
+                                             "Respawn",
+                                             "LastSleepPosition",
+                                             "Stamina",
+                                             "Thirst",
+                                             "Hunger",
+                                             "Defense",
+                                             "MovementInput",
+                                             "LookInput",
+                                             "LookDirection",
+                                             "ViewLocked",
+                                             "MovementSpeedFactor",
+                                             "NearLadders",
+                                             "RaycastData",
+                                             "InteractOnce",
+                                             "InteractContinuously",
+                                             "IsCloseToAnObject",
+                                             "ChangeEquippedItem",
+                                             "EquippedItem",
+                                             "DestroyEquippedItem",
+                                             "StartSleeping",
+                                             "Sleep",
+                                             "Walk",
+                                             "AttackOnce",
+                                             "AttackContinuously",
+                                             "CanShowObjectPreview",
+                                             "PlaceObject",
+                                             "ScrollValue",
+                                             "SelectedBuildable",
+                                             "SelectBuildable",
+                                             "RotateObject",
+                                             "Run",
+                                             "Crouch",
+                                             "Jump",
+                                             "Aim"};
   EXPECT_EQ(names, expected);
   EXPECT_EQ(names.size(), 7u + 33u);
 
@@ -30,13 +62,26 @@ TEST_F(SurvivalTest, ANewHubHasEveryMemberInOrderWithItsFirstValue) {
     const char* text;
   };
   const Case first[] = {
-      {"Health", "100"},      {"Stamina", "100"},        {"Thirst", "100"},
-      {"Hunger", "100"},      {"IsGrounded", "true"},    {"MovementSpeedFactor", "1"},
-      {"Defense", "0"},       {"LastSleepPosition", "0 0 0"}, {"Velocity", "0 0 0"},
-      {"MovementInput", "0 0"}, {"LookDirection", "0 0 0"}, {"ViewLocked", "false"},
-      {"NearLadders", "0"},   {"RaycastData", "none"},   {"EquippedItem", "none"},
-      {"SelectedBuildable", "none"}, {"ScrollValue", "0"}, {"CanShowObjectPreview", "false"},
-      {"IsCloseToAnObject", "false"}, {"InteractContinuously", "false"},
+      {"Health", "100"},
+      {"Stamina", "100"},
+      {"Thirst", "100"},
+      {"Hunger", "100"},
+      {"IsGrounded", "true"},
+      {"MovementSpeedFactor", "1"},
+      {"Defense", "0"},
+      {"LastSleepPosition", "0 0 0"},
+      {"Velocity", "0 0 0"},
+      {"MovementInput", "0 0"},
+      {"LookDirection", "0 0 0"},
+      {"ViewLocked", "false"},
+      {"NearLadders", "0"},
+      {"RaycastData", "none"},
+      {"EquippedItem", "none"},
+      {"SelectedBuildable", "none"},
+      {"ScrollValue", "0"},
+      {"CanShowObjectPreview", "false"},
+      {"IsCloseToAnObject", "false"},
+      {"InteractContinuously", "false"},
   };
   for (const Case& c : first) EXPECT_EQ(hub.ReadMember(c.member)->text, c.text) << c.member;
   for (const auto& m : hub.Members()) {

@@ -53,8 +53,8 @@ TEST_F(RayTest, WhatTheRaySeesAtEachDistance) {
     float distance;
     bool hit, close;
   };
-  const Case cases[] = {{0.8f, true, true}, {1.f, true, false}, {1.4f, true, false},
-                        {1.6f, false, false}};
+  const Case cases[] = {
+      {0.8f, true, true}, {1.f, true, false}, {1.4f, true, false}, {1.6f, false, false}};
   for (const Case& c : cases) {
     GameObject& wall = Panel("Wall", c.distance);
     Frame();
@@ -103,13 +103,13 @@ TEST_F(RayTest, HooksFollowTheLookFromObjectToObject) {
     std::vector<std::string> heard;
   };
   const Step steps[] = {
-      {180, {}},                         // empty sky
-      {yawLeft, {"Left update"}},        // from nothing onto a door: update, not start
+      {180, {}},                   // empty sky
+      {yawLeft, {"Left update"}},  // from nothing onto a door: update, not start
       {yawLeft, {"Left update"}},
-      {-yawLeft, {"Right start"}},       // straight from one door to another
-      {0, {}},                           // onto a plain surface: no end (something was hit)
-      {-yawLeft, {"Right start"}},       // after a plain hit: start
-      {180, {"Right end"}},              // from a door to empty sky
+      {-yawLeft, {"Right start"}},  // straight from one door to another
+      {0, {}},                      // onto a plain surface: no end (something was hit)
+      {-yawLeft, {"Right start"}},  // after a plain hit: start
+      {180, {"Right end"}},         // from a door to empty sky
       {180, {}},
   };
   for (const Step& s : steps) {

@@ -94,7 +94,8 @@ GameObject& SurvivalTest::Box(const std::string& name, const Vec3& position, con
 GameObject& SurvivalTest::Survivor(const Vec3& at, survival::SurvivorSetup setup) {
   if (!setup.items) setup.items = catalog;
   if (!setup.pieces) setup.pieces = pieces;
-  GameObject& s = scene().Instantiate(survival::SurvivorPrefab(setup), at, engine::Quat(1, 0, 0, 0));
+  GameObject& s =
+      scene().Instantiate(survival::SurvivorPrefab(setup), at, engine::Quat(1, 0, 0, 0));
   Frame();  // first-active steps
   return s;
 }
