@@ -109,6 +109,7 @@ TEST_F(CraftTest, TheQueueRefusesOrdersItCannotTakeOrPayFor) {
 TEST_F(SurvivalTest, ARowCancelledOrStartedBeforeItsOrderDoesNothingButLeave) {
   GameObject& object =
       scene().Instantiate(survival::QueueRowPrefab(), {0, 0, 0}, engine::Quat(1, 0, 0, 0));
+  engine::Ref<GameObject> kept(&object);
   auto* row = object.GetComponent<QueueElement>();
   int cancels = 0;
   row->Cancel.AddListener([&](survival_kit::CraftRow* const&) { ++cancels; });
@@ -116,7 +117,7 @@ TEST_F(SurvivalTest, ARowCancelledOrStartedBeforeItsOrderDoesNothingButLeave) {
   row->CancelCrafting();
   EXPECT_EQ(cancels, 1);
   Frame();
-  EXPECT_TRUE(object.IsDestroyed());
+  EXPECT_FALSE(kept) << "the row is gone";
 }
 
 class MenuTest : public SurvivalTest {

@@ -162,11 +162,12 @@ TEST_F(ActTest, PickupsPromptAndFillTheInventory) {
     p.amount = 3;
   });
   EXPECT_EQ(pickup.Prompt(), "Pick up Wood x3");
+  engine::Ref<GameObject> kept(&pile);
   Frame();
   input->interactPressed = true;
   Frame(2);
   EXPECT_EQ(Has("Wood"), 3);
-  EXPECT_TRUE(pile.IsDestroyed());
+  EXPECT_FALSE(kept) << "all taken: the pickup is gone";
 
   survival_kit::ItemPickup single;
   single.itemName = "Stone";
@@ -189,8 +190,9 @@ TEST_F(ActTest, APickupTooBigForTheBagLeavesTheRestLying) {
   hub->InteractOnce.Try();
   EXPECT_EQ(pickup.amount, 3);
   EXPECT_EQ(pickup.Prompt(), "Pick up Wood x3");
+  engine::Ref<GameObject> kept(&pile);
   Frame();
-  EXPECT_FALSE(pile.IsDestroyed());
+  EXPECT_TRUE(kept);
 }
 
 TEST_F(ActTest, ADoorSwingsAndAChestOpensBesideTheInventoryUntilTheSurvivorWalksAway) {
