@@ -98,6 +98,20 @@ void GameObject::SetParent(GameObject* new_parent, bool keep_world) {
   RefreshHierarchyActive(parent_ ? parent_->active_in_hierarchy_ : true);
 }
 
+size_t GameObject::siblingIndex() const {
+  if (!parent_) return 0;
+  const auto& sib = parent_->children_;
+  return static_cast<size_t>(std::find(sib.begin(), sib.end(), this) - sib.begin());
+}
+
+void GameObject::SetSiblingIndex(size_t index) {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  index = std::min(index, sib.size());
+  sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), this);
+}
+
 GameObject* GameObject::FindChild(std::string_view name) const {
   for (GameObject* ch : children_) {
     if (ch->name_ == name && !ch->destroyed_) return ch;

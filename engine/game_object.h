@@ -38,6 +38,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void SetParent(GameObject* new_parent, bool keep_world = true);
   const std::vector<GameObject*>& children() const { return children_; }
   GameObject* child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+  // Place among the parent's children (0 first); a list drawn in child order puts the first
+  // child behind the others. Root objects have no siblings to order.
+  size_t siblingIndex() const;
+  void SetSiblingIndex(size_t index);
   // A descendant by name (depth first), active or not.
   GameObject* FindChild(std::string_view name) const;
 

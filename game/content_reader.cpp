@@ -9,7 +9,6 @@
 
 namespace game {
 
-namespace {
 // The running engine's assets; outside one (tools, tests of plain content) the folders this
 // process finds.
 std::optional<std::string> ReadContent(const std::string& name) {
@@ -17,7 +16,6 @@ std::optional<std::string> ReadContent(const std::string& name) {
     return running->assets().Read(platform::AssetKind::Content, name);
   return platform::SdlAssetSource::ForProcess().Read(platform::AssetKind::Content, name);
 }
-}  // namespace
 
 ContentFile::ContentFile(std::string relative) : name_(std::move(relative)) {
   const std::optional<std::string> text = ReadContent(name_);

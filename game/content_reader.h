@@ -21,6 +21,10 @@ namespace game {
 
 class ContentFile;
 
+// The text of a content file (a name under the content folder), or nothing when it cannot be
+// read. Loaders that parse on their own take their text from here.
+std::optional<std::string> ReadContent(const std::string& name);
+
 // One JSON object of a content file; `path` names it in error lines ("Levels[2].Objectives").
 class ContentObject {
  public:
