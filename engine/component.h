@@ -75,6 +75,7 @@ class Component : public std::enable_shared_from_this<Component> {
   void StopAllRoutines();
 
   bool IsDestroyed() const { return destroyed_; }
+  unsigned long long order() const { return order_; }  // creation order
 
  private:
   friend class GameObject;

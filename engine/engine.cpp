@@ -276,6 +276,7 @@ void Engine::DestroyNow(GameObject& object) {
     auto& sib = object.parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), &object), sib.end());
     object.parent_ = nullptr;
+    object.TransformChanged();
   }
   needs_compact_ = true;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/live_list.h"
 #include "engine/random.h"
 #include "engine/render.h"
 #include "engine/scene.h"
@@ -127,6 +128,16 @@ class Engine {
     });
     return out;
   }
+  // The live components of type T that list themselves (from their OnEnable and OnDisable), in
+  // the order FindObjectsOfType<T> would give them; objects waiting to be destroyed stay listed
+  // until the end of the frame.
+  template <class T>
+  LiveList<T>& live() {
+    const size_t id = detail::LiveListId<T>();
+    if (id >= live_lists_.size()) live_lists_.resize(id + 1);
+    if (!live_lists_[id]) live_lists_[id] = std::make_unique<LiveList<T>>();
+    return static_cast<LiveList<T>&>(*live_lists_[id]);
+  }
   // Visits objects of the keep-alive scene, then of the active scene, in creation order.
   // The visitor returns false to stop.
   void ForEachLiveObject(const std::function<bool(GameObject&)>& visit) const;
@@ -209,6 +220,7 @@ class Engine {
   std::vector<GameObject*> destroy_queue_;
   std::vector<Component*> destroy_component_queue_;
   std::vector<std::pair<std::string, std::function<void()>>> frame_hooks_;
+  std::vector<std::unique_ptr<LiveListBase>> live_lists_;
   unsigned long long next_order_ = 1;
   bool quit_requested_ = false;
   bool in_scene_build_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/physics.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
 
@@ -95,7 +96,15 @@ void GameObject::SetParent(GameObject* new_parent, bool keep_world) {
     transform_.SetPosition(world_pos);
     transform_.SetRotation(world_rot);
   }
+  // Without keep_world the pose now follows the new parent; with it the scale may still change.
+  TransformChanged();
   RefreshHierarchyActive(parent_ ? parent_->active_in_hierarchy_ : true);
+}
+
+void GameObject::TransformChanged() {
+  transform_.ForgetWorld();
+  if (physics_bodies_ > 0) engine().physics().ObjectMoved(*this);
+  for (GameObject* child : children_) child->TransformChanged();
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {

@@ -96,10 +96,15 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool IsDestroyPending() const { return destroy_pending_; }
   unsigned long long order() const { return order_; }
 
+  // Physics bookkeeping: the world counts the colliders of this object that it holds, so that a
+  // move tells it only when one of them must follow.
+  void CountPhysicsBodies(int delta) { physics_bodies_ += delta; }
+
  private:
   friend class Scene;
   friend class Engine;
   friend class Component;
+  friend class Transform;
   // Which per-frame hooks T overrides. Taking the address of a hook that T does not declare
   // names the base's, so the member pointer's class tells; the frame loop then visits each
   // component only in the passes it has work in.
@@ -119,6 +124,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   }
   void Attach(std::shared_ptr<Component> c, FrameHooks hooks);
   void RefreshHierarchyActive(bool parent_active);
+  // This object's world pose may have changed, and with it its descendants'.
+  void TransformChanged();
 
   Scene* scene_;
   std::string name_;
@@ -131,6 +138,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool destroyed_ = false;
   bool destroy_pending_ = false;
   unsigned long long order_ = 0;
+  int physics_bodies_ = 0;
 };
 
 }  // namespace engine

@@ -47,6 +47,11 @@ class Collider : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // The shape fields are read when the collider joins the world and at every physics phase; a
+  // change made in between reaches the queries of the same frame once this is called. Moving
+  // the object needs no call.
+  void ShapeChanged();
+
   struct Body;  // physics world's bookkeeping
   std::shared_ptr<Body> body;
   bool inWorld() const;
@@ -128,9 +133,13 @@ class PhysicsWorld {
   // to TriggerExitListener components).
   void Step(float delta_seconds);
 
-  // Brings every shape up to its object's transform now. Queries and Step do this themselves,
-  // so they see objects moved earlier in the same frame.
+  // Brings every shape up to its object's transform and shape fields now. Step does this, and
+  // every query first places the shapes whose objects moved, so it sees objects moved earlier
+  // in the same frame.
   void SyncTransforms();
+  // The transform of `object` (or of an ancestor) changed: its colliders follow before the next
+  // query. Called by the object itself.
+  void ObjectMoved(const GameObject& object);
 
   // Bookkeeping for colliders (called by Collider).
   void Add(Collider& c);

@@ -104,8 +104,8 @@ void GlRenderer::Render(Engine& engine) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
 
-  if (Camera::Main()) {
-    DrawWorld(engine);
+  if (const Camera* camera = Camera::Main()) {
+    DrawWorld(engine, *camera);
   } else {
     // Menus without a camera: a calm backdrop behind their panels.
     drawn_objects_ = 0;
@@ -120,9 +120,8 @@ void GlRenderer::Render(Engine& engine) {
   imgui_.EndFrame();
 }
 
-void GlRenderer::DrawWorld(Engine& engine) {
+void GlRenderer::DrawWorld(Engine& engine, const Camera& camera) {
   const Screen& screen = engine.screen();
-  const Camera& camera = *Camera::Main();
   const Transform& eye = camera.transform();
   CameraParams params;
   params.position = eye.position();
@@ -165,8 +164,8 @@ void GlRenderer::DrawWorld(Engine& engine) {
   glDrawArrays(GL_TRIANGLES, 0, 3);
 
   std::vector<DrawItem> opaque, blended;
-  for (MeshRenderer* r : engine.FindObjectsOfType<MeshRenderer>()) {
-    if (!r->enabled()) continue;
+  for (MeshRenderer* r : engine.live<MeshRenderer>().items()) {
+    if (r->gameObject().IsDestroyPending()) continue;
     Vec3 shape_scale;
     const GlMesh& mesh = MeshFor(*r, &shape_scale);
     const glm::mat4 model =

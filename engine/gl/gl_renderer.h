@@ -1,5 +1,5 @@
 #pragma once
-// The window's renderer: one forward pass over the scene's MeshRenderers (sun, ambient and fog
+// The window's renderer: one forward pass over the live MeshRenderers (sun, ambient and fog
 // per pixel) in front of a sky gradient, then the 2D interface with Dear ImGui. Needs a current
 // OpenGL 3.3 core or OpenGL ES 3.0 context.
 #include <functional>
@@ -37,7 +37,7 @@ class GlRenderer : public RenderBackend {
  private:
   GlRenderer() = default;
   bool Init(GlslDialect dialect, const std::string& font_path, std::string* error);
-  void DrawWorld(Engine& engine);
+  void DrawWorld(Engine& engine, const Camera& camera);
   const GlMesh& MeshFor(const MeshRenderer& renderer, Vec3* shape_scale);
 
   GlProgram mesh_program_;

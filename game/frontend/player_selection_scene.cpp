@@ -27,7 +27,7 @@ using engine::Vec3;
 MeshRenderer& Shape(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                     MeshRenderer::Shape shape, Vec3 position, Vec3 size, Color color) {
   auto& o = scene.CreateObject(name, parent);
-  o.transform().localPosition = position;
+  o.transform().SetLocalPosition(position);
   auto& m = o.AddComponent<MeshRenderer>();
   m.shape = shape;
   m.size = size;
@@ -66,7 +66,7 @@ void AddStage(engine::Scene& scene) {
 // A hunter made of simple shapes in the character's colours.
 engine::GameObject& AddModel(engine::Scene& scene, int index, const CharacterContent& c) {
   auto& model = scene.CreateObject("Players[" + std::to_string(index) + "].PlayerObject");
-  model.transform().localPosition = {0, 0.2f, 0};
+  model.transform().SetLocalPosition({0, 0.2f, 0});
   const Color skin{0.86f, 0.68f, 0.55f, 1};
   Shape(scene, &model, "Body", MeshRenderer::Shape::Capsule, {0, 0.95f, 0}, {0.7f, 1.5f, 0.7f},
         c.BodyColor);

@@ -28,6 +28,7 @@ class NpcHostile : public engine::Component {
   std::string attackClip = "scream";
 
   void OnCreate() override;
+  void OnStart() override;
   void OnUpdate() override;
 
   bool chasing() const { return chasing_; }
@@ -37,6 +38,7 @@ class NpcHostile : public engine::Component {
   FirstPersonPlayer* FindTarget();
 
   engine::Ref<engine::CharacterController> controller_;
+  engine::Ref<NpcDamage> damage_;
   engine::Ref<FirstPersonPlayer> target_;
   float vertical_speed_ = 0;
   float cooldown_ = 0;

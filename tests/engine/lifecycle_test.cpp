@@ -239,7 +239,7 @@ TEST_F(LifecycleTest, OneFrameRunsItsPhasesInOrder) {
       engine().CreateObject("Late").AddComponentWith<Probe>([](Probe& p) { p.id = "new"; });
       engine().Destroy(*victim);
       engine().LoadScene("Next");
-      walker->transform().localPosition.z = 0;  // into the trigger volume
+      walker->transform().SetLocalPosition({0, 0, 0});  // into the trigger volume
     }
     void OnLateUpdate() override {
       if (armed) Trace("late");
@@ -268,7 +268,7 @@ TEST_F(LifecycleTest, OneFrameRunsItsPhasesInOrder) {
       c.size = {2, 2, 2};
     });
     driver->walker = &s.CreateObject("Walker");
-    driver->walker->transform().localPosition.z = 10;
+    driver->walker->transform().SetLocalPosition({0, 0, 10});
     driver->walker->AddComponentWith<engine::Collider>(
         [](engine::Collider& c) { c.shape = engine::Collider::Shape::Sphere; });
     driver->victim = &s.CreateObject("Victim");

@@ -139,7 +139,7 @@ TEST_F(WeaponTest, EveryMissingProjectileOfAShotRepeatsTheMessage) {
 
 TEST_F(WeaponTest, OwnCapsuleAndTriggersDoNotStopTheShot) {
   GameObject& trigger = eng.CreateObject("Zone");
-  trigger.transform().localPosition = {0, 1.6f, 4};
+  trigger.transform().SetLocalPosition({0, 1.6f, 4});
   trigger.AddComponentWith<engine::Collider>([](engine::Collider& c) {
     c.isTrigger = true;
     c.size = {4, 4, 1};
