@@ -203,13 +203,9 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 
 void Engine::Destroy(GameObject& object) {
   if (object.destroyed_ || object.destroy_pending_) return;
-  std::vector<GameObject*> stack{&object};
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    g->destroy_pending_ = true;
-    for (GameObject* c : g->children_) stack.push_back(c);
-  }
+  // Descendants read as doomed through their parents, so one taken away before the end of the
+  // frame lives on and one put under it goes with it.
+  object.destroy_pending_ = true;
   destroy_queue_.push_back(&object);
 }
 
@@ -338,7 +334,7 @@ void Engine::ForEachLiveObject(const std::function<bool(GameObject&)>& visit) co
       o = a[i++].get();
     else
       o = b[j++].get();
-    if (o->destroyed_ || o->destroy_pending_) continue;
+    if (o->destroyed_ || o->IsDestroyPending()) continue;
     if (!visit(*o)) return;
   }
 }
@@ -409,7 +405,7 @@ void Engine::RunFirstActive() {
   for (size_t i = 0; i < unstarted_.size(); ++i) {
     Component* c = unstarted_[i];
     if (c->destroyed_ || c->started_) continue;
-    if (!c->live_enabled_ || c->object_->destroy_pending_) continue;
+    if (!c->live_enabled_ || c->object_->IsDestroyPending()) continue;
     c->started_ = true;
     c->SyncRunnable();
     c->OnStart();

@@ -93,7 +93,15 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Scene& scene() const { return *scene_; }
   Engine& engine() const;
   bool IsDestroyed() const { return destroyed_; }
-  bool IsDestroyPending() const { return destroy_pending_; }
+  // Destroy was asked for this object or an ancestor: it goes at the end of the frame (with the
+  // hierarchy as it is then), and finds and Refs no longer see it.
+  bool IsDestroyPending() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (o->destroy_pending_) return true;
+    return false;
+  }
+  // Destroyed, or waiting to be: what a Ref reads as gone.
+  bool IsDestroyedOrPending() const { return destroyed_ || IsDestroyPending(); }
   unsigned long long order() const { return order_; }
 
   // Physics bookkeeping: the world counts the colliders of this object that it holds, so that a

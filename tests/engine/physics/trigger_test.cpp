@@ -139,12 +139,13 @@ TEST_F(TriggerTest, HandlersMayDeactivateAndDestroyWhatTheyMeet) {
   EXPECT_EQ(Take(), Log{});
   EXPECT_EQ(physics().colliderCount(), 1u);
 
-  // A handler that destroys the trigger's own object mid-notice.
+  // A handler that destroys the trigger's own object mid-notice: from then on the zone is gone
+  // for everyone, so the visitor hears nothing of it.
   GameObject& third = Sphere("Third", {0, 0, 0}, 0.5f);
   Listen(third);
   zone_ears.on_enter = [&](Collider&) { eng.Destroy(zone); };
   At(third, 5);
-  EXPECT_EQ(Take(), (Log{"Zone<-Third", "Third<-Zone"}));
+  EXPECT_EQ(Take(), (Log{"Zone<-Third"}));
   Frame();
   EXPECT_EQ(Take(), Log{});  // a destroyed side reports no exit
   EXPECT_EQ(physics().colliderCount(), 1u);
