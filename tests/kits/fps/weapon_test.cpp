@@ -150,6 +150,25 @@ TEST_F(WeaponTest, OwnCapsuleAndTriggersDoNotStopTheShot) {
   EXPECT_LT(npc.hitPoints, 100);
 }
 
+TEST_F(WeaponTest, AShotPassesEveryCharacterOfTheShootersOwnLayer) {
+  // Another player in the line of fire, on the kit's player layer; then both on a layer of
+  // the game's own (a team): the shot goes through to the creature behind either way.
+  GameObject& friendly = Player({0, 0, 5});
+  fps::NpcDamage& npc = Target(10);
+  Frame();
+  Pistol().shotSpread = 0;
+  ASSERT_TRUE(Pistol().Fire());
+  EXPECT_FLOAT_EQ(npc.hitPoints, 100 - Pistol().damage);
+
+  constexpr int kTeamLayer = 12;
+  player.layer = kTeamLayer;
+  friendly.layer = kTeamLayer;
+  RunFor(Pistol().fireRate);
+  ASSERT_TRUE(Pistol().Fire());
+  EXPECT_FLOAT_EQ(npc.hitPoints, 100 - 2 * Pistol().damage);
+  EXPECT_NEAR(Pistol().lastAimPoints()[0].z, 10 - 0.45f, 0.1f);
+}
+
 TEST_F(WeaponTest, SwitchingSkipsWeaponsThatAreNotOwnedUntilAllAreGiven) {
   Rifle().haveWeapon = false;
   Rifle().bulletsLeft = 0;
