@@ -45,9 +45,12 @@ class Audio {
   explicit Audio(Engine& engine);
   ~Audio();
 
-  // The listener: a global pause of every sound, and a global volume 0 .. 1.
+  // The listener: a global pause of every sound, and a global volume 0 .. 1. The pause is the
+  // game's switch; the output is also paused while the engine holds game time (SetHeld), and
+  // the game's switch cannot end that.
   bool paused() const { return paused_; }
   void SetPaused(bool p);
+  void SetHeld(bool held);
   float volume() const { return volume_; }
   void SetVolume(float v);
 
@@ -69,6 +72,7 @@ class Audio {
   std::shared_ptr<platform::AudioOutput> output_;
   std::vector<Played> history_;
   bool paused_ = false;
+  bool held_ = false;
   float volume_ = 1.f;
 };
 

@@ -381,6 +381,16 @@ void Engine::SetTimeScale(float scale) {
   time_.timeScale = scale < 0 ? 0 : scale;
 }
 
+void Engine::HoldGameTime(std::string_view holder) {
+  time_holders_.emplace(holder);
+  audio_->SetHeld(true);
+}
+
+void Engine::ReleaseGameTime(std::string_view holder) {
+  if (auto it = time_holders_.find(holder); it != time_holders_.end()) time_holders_.erase(it);
+  audio_->SetHeld(gameTimeHeld());
+}
+
 void Engine::AddFrameHook(std::string name, std::function<void()> hook) {
   RemoveFrameHook(name);
   frame_hooks_.emplace_back(std::move(name), std::move(hook));
@@ -419,7 +429,7 @@ void Engine::Step(float unscaled_delta_seconds) {
   if (!active_) return;
   g_current = this;
   time_.unscaledDeltaTime = unscaled_delta_seconds;
-  time_.deltaTime = unscaled_delta_seconds * time_.timeScale;
+  time_.deltaTime = unscaled_delta_seconds * effectiveTimeScale();
   time_.unscaledTime += unscaled_delta_seconds;
   time_.time += time_.deltaTime;
   ++time_.frameCount;

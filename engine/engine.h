@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -145,8 +146,20 @@ class Engine {
   // --- Frame loop ---------------------------------------------------------------------
   void Step(float unscaled_delta_seconds);
   const Time& time() const { return time_; }
+  // The time scale is the game's own: what it sets, it reads back, held or not.
   void SetTimeScale(float scale);
   float timeScale() const { return time_.timeScale; }
+  // A hold stands game time and the game's sound still, whatever the time scale says: while
+  // anyone holds, deltaTime is 0 (timed calls and game-time routines wait) and the audio output
+  // is paused, and neither the time scale nor the listener's pause that game code sets can end
+  // it. Real time, real-time waits and background loads go on. Holds are named: holding twice
+  // under one name is one hold, and releasing a name that does not hold does nothing. Full-screen
+  // advertisements hold while they cover the game.
+  void HoldGameTime(std::string_view holder);
+  void ReleaseGameTime(std::string_view holder);
+  bool gameTimeHeld() const { return !time_holders_.empty(); }
+  // What game time advances by this frame, per real second: 0 while held, else the time scale.
+  float effectiveTimeScale() const { return gameTimeHeld() ? 0.f : time_.timeScale; }
   // Called in the input phase of every frame, before the components (the ads SDK delivers its
   // events from here).
   void AddFrameHook(std::string name, std::function<void()> hook);
@@ -221,6 +234,7 @@ class Engine {
   std::vector<Component*> destroy_component_queue_;
   std::vector<std::pair<std::string, std::function<void()>>> frame_hooks_;
   std::vector<std::unique_ptr<LiveListBase>> live_lists_;
+  std::set<std::string, std::less<>> time_holders_;
   unsigned long long next_order_ = 1;
   bool quit_requested_ = false;
   bool in_scene_build_ = false;
