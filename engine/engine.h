@@ -56,7 +56,6 @@ class AsyncOperation {
  public:
   float progress() const { return progress_; }
   bool isDone() const { return done_; }
-  const std::string& sceneName() const { return scene_; }
 
  private:
   friend class Engine;
@@ -182,7 +181,6 @@ class Engine {
   void SetSettings(std::shared_ptr<platform::SettingsStore> store);
   platform::DataFolder& dataFolder();
   void SetDataFolder(std::shared_ptr<platform::DataFolder> folder);
-  bool HasDataFolder() const { return data_folder_ != nullptr; }
   platform::UrlOpener& urlOpener();
   void SetUrlOpener(std::shared_ptr<platform::UrlOpener> opener);
   void SetAudioOutput(std::shared_ptr<platform::AudioOutput> output);

@@ -43,7 +43,6 @@ class WindowHost final : public FrameHost {
   std::function<bool(engine::Engine&)> wantsPointerCapture;
 
   static bool DefaultWantsPointerCapture(engine::Engine& engine);
-  const std::string& glDescription() const;
   bool capturing() const { return capturing_; }
 
  private:

@@ -108,7 +108,6 @@ void GlRenderer::Render(Engine& engine) {
     DrawWorld(engine, *camera);
   } else {
     // Menus without a camera: a calm backdrop behind their panels.
-    drawn_objects_ = 0;
     glClearColor(0.07f, 0.08f, 0.1f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
@@ -218,7 +217,6 @@ void GlRenderer::DrawWorld(Engine& engine, const Camera& camera) {
     glDisable(GL_BLEND);
   }
   glBindVertexArray(0);
-  drawn_objects_ = static_cast<int>(opaque.size() + blended.size());
 }
 
 }  // namespace engine::gl

@@ -31,7 +31,6 @@ class GlRenderer : public RenderBackend {
   // Drawn after the game's interface, on top of it (the window's touch controls).
   std::function<void(ImDrawList&, Engine&)> overlay;
 
-  int drawnObjects() const { return drawn_objects_; }
   const FontSet& fonts() const { return imgui_.fonts(); }
 
  private:
@@ -48,7 +47,6 @@ class GlRenderer : public RenderBackend {
   std::map<std::pair<int, int>, std::unique_ptr<GlMesh>> capsules_;
   std::map<std::tuple<unsigned, int, int, int, int>, std::unique_ptr<GlMesh>> terrains_;
   std::set<std::string> warned_materials_;
-  int drawn_objects_ = 0;
 };
 
 }  // namespace engine::gl

@@ -67,7 +67,6 @@ bool ImGuiLayer::Init(GlslDialect dialect, const std::string& font_path, std::st
     }
   } else {
     engine::log::Warning("UI font unavailable (" + why + "), using the built-in font");
-    fallback_font_ = true;
     fonts_.Add(io.Fonts->AddFontDefault());
   }
 

@@ -85,9 +85,6 @@ void PhysicsWorld::Remove(Collider& c) {
 size_t PhysicsWorld::colliderCount() const {
   return impl_->bodies.size();
 }
-void PhysicsWorld::SyncTransforms() {
-  impl_->SyncAll();
-}
 void PhysicsWorld::ObjectMoved(const GameObject& object) {
   impl_->ObjectMoved(object);
 }

@@ -62,7 +62,6 @@ void NpcHostile::OnUpdate() {
         step = to / distance * std::min(moveSpeed * dt, distance - attackRange * 0.8f);
       } else if (cooldown_ <= 0) {
         cooldown_ = attackInterval;
-        ++attacks_;
         if (auto* src = gameObject().GetComponentInChildren<engine::AudioSource>())
           if (!attackClip.empty()) src->PlayOneShot(attackClip);
         target->ApplyDamage(attackDamage);

@@ -32,7 +32,6 @@ class NpcHostile : public engine::Component {
   void OnUpdate() override;
 
   bool chasing() const { return chasing_; }
-  int attacks() const { return attacks_; }
 
  private:
   FirstPersonPlayer* FindTarget();
@@ -43,7 +42,6 @@ class NpcHostile : public engine::Component {
   float vertical_speed_ = 0;
   float cooldown_ = 0;
   bool chasing_ = false;
-  int attacks_ = 0;
 };
 
 }  // namespace fps

@@ -23,10 +23,6 @@ void WeaponUnit::OnDisable() {
   reloading_ = false;
 }
 
-bool WeaponUnit::CanFire() const {
-  return !reloading_ && bulletsLeft > 0 && engine().time().time + 1e-9 >= next_fire_time_;
-}
-
 bool WeaponUnit::Fire() {
   if (reloading_ || engine().time().time + 1e-9 < next_fire_time_) return false;
   if (bulletsLeft <= 0) {

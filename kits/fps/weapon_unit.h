@@ -41,9 +41,6 @@ class WeaponUnit : public engine::Component {
 
   void OnDisable() override;
 
-  // True when a shot can leave now: not reloading, a bullet in the magazine, and the fire rate
-  // allows it.
-  bool CanFire() const;
   // Fires one shot if it can; an empty magazine starts a reload instead (or clicks when the
   // reserve is empty too). Returns whether a shot left.
   bool Fire();
