@@ -1,5 +1,6 @@
-// What the physics service costs in a level of a few hundred colliders: every query first
-// brings the shapes up to their transforms, so the per-query figure includes that walk.
+// What the physics service costs in a level of a few hundred colliders. A query places only the
+// shapes whose objects moved since the last one, so its figure should hardly grow with the
+// number of colliders; the physics phase places all of them once a frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
