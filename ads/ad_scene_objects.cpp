@@ -8,6 +8,7 @@
 #include "ads/vornic_ads_manager.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/game_time_hold.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
@@ -37,6 +38,8 @@ engine::GameObject& AddAdController(engine::Scene& scene, const AdConfig& config
   scene.CreateObject("AdBannerAnchor", &root);
 
   engine::GameObject& overlay = scene.CreateObject("AdBreakOverlay", &root);
+  // The break covers the game as the ad after it does: the game waits for both.
+  overlay.AddComponent<engine::GameTimeHold>();
   auto& backdrop = overlay.AddComponent<engine::UiPanel>();
   backdrop.rect = {0, 0, 1, 1};
   backdrop.order = kAdBreakOrder;

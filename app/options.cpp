@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/script.h"
+
 namespace app {
 
 namespace {
@@ -54,32 +56,7 @@ std::string HelpText() {
 Script commands, one a line ('#' starts a comment). A failing command prints its line and why
 and the run exits 1; an unknown command or a malformed line exits 2 before the run starts; a
 script without quit ends after its last line.
-  wait SECONDS             run until that much game time passed (fails after 600 frames at
-                           time scale 0)
-  wait-frames N            run N frames, whatever the time scale
-  wait-scene NAME [T]      run until NAME is the active scene (default T: 60 s of real frames)
-  click NAME               press the named button (fails if missing, inactive or not
-                           interactable)
-  key NAME down|up|tap     a control: a key by its SDL name (G, Escape, Space), MouseLeft,
-                           MouseRight, MouseMiddle, a gamepad or touch button (Pad A, Touch
-                           Fire); the actions bound to it follow, as on a real device
-  press ACTION down|up|tap an action by its name (Jump, Fire, Pause, CountKill), whatever
-                           it is bound to
-  move X Y SECONDS         hold the move input (each axis -1 .. 1) for that much game time
-  look DX DY               turn the view by DX degrees of yaw and DY of pitch
-  tap X Y                  a touch at screen pixel X, Y
-  expect-scene NAME        NAME is the active scene
-  expect-text NAME TEXT    the named text shows TEXT exactly (the rest of the line)
-  expect-active NAME       the named object is active in the hierarchy
-  expect-inactive NAME     the named object is not
-  expect-interactable NAME         the named button's interactable flag is set
-  expect-not-interactable NAME     it is not
-  expect-log TEXT          a developer log line of this run contains TEXT
-  sky HOUR [WEATHER]       hold the scene's sky at HOUR (0 .. 24), and switch at once to
-                           WEATHER (Clear, Overcast, Rain, Fog or Storm) when given
-  screenshot FILE.png      write what the window shows (window runs only)
-  quit                     end the run with status 0
-)";
+)" + ScriptCommandsHelp();
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {

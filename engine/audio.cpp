@@ -12,7 +12,12 @@ Audio::~Audio() = default;
 
 void Audio::SetPaused(bool p) {
   paused_ = p;
-  output_->SetPaused(p);
+  output_->SetPaused(paused_ || held_);
+}
+
+void Audio::SetHeld(bool held) {
+  held_ = held;
+  output_->SetPaused(paused_ || held_);
 }
 
 void Audio::SetVolume(float v) {
@@ -29,7 +34,7 @@ void Audio::SetOutput(std::shared_ptr<platform::AudioOutput> out) {
   output_ = out ? std::move(out) : std::make_shared<platform::NullAudioOutput>();
   output_->SetMasterVolume(volume_);
   for (platform::AudioBus bus : platform::kAudioBuses) output_->SetBusVolume(bus, buses_[bus]);
-  output_->SetPaused(paused_);
+  output_->SetPaused(paused_ || held_);
 }
 
 int Audio::PlayCount(std::string_view clip) const {

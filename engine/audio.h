@@ -54,8 +54,11 @@ class Audio {
   ~Audio();
 
   // The listener: a global pause of every sound, and the master volume 0 .. 1 over all buses.
+  // The pause is the game's switch; the output is also paused while the engine holds game time
+  // (SetHeld), and the game's switch cannot end that.
   bool paused() const { return paused_; }
   void SetPaused(bool p);
+  void SetHeld(bool held);
   float volume() const { return volume_; }
   void SetVolume(float v);
   // Each bus's volume 0 .. 1 (1 to begin with), under the master volume.
@@ -87,6 +90,7 @@ class Audio {
   std::map<std::string, int, std::less<>> play_counts_;
   platform::BusVolumes buses_;
   bool paused_ = false;
+  bool held_ = false;
   float volume_ = 1.f;
 };
 

@@ -21,6 +21,10 @@ void Component::SetEnabled(bool on) {
   }
 }
 
+bool Component::IsDestroyedOrPending() const {
+  return destroyed_ || destroy_pending_ || !object_ || object_->IsDestroyedOrPending();
+}
+
 bool Component::IsActiveAndEnabled() const {
   return object_ && !destroyed_ && enabled_ && object_->activeInHierarchy();
 }

@@ -75,6 +75,9 @@ class Component : public std::enable_shared_from_this<Component> {
   void StopAllRoutines();
 
   bool IsDestroyed() const { return destroyed_; }
+  // Destroyed or waiting to be, itself or its object: what a Ref reads as gone.
+  bool IsDestroyedOrPending() const;
+  unsigned long long order() const { return order_; }  // creation order
 
  private:
   friend class GameObject;

@@ -208,13 +208,9 @@ GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
 
 void Engine::Destroy(GameObject& object) {
   if (object.destroyed_ || object.destroy_pending_) return;
-  std::vector<GameObject*> stack{&object};
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    g->destroy_pending_ = true;
-    for (GameObject* c : g->children_) stack.push_back(c);
-  }
+  // Descendants read as doomed through their parents, so one taken away before the end of the
+  // frame lives on and one put under it goes with it.
+  object.destroy_pending_ = true;
   destroy_queue_.push_back(&object);
 }
 
@@ -281,6 +277,7 @@ void Engine::DestroyNow(GameObject& object) {
     auto& sib = object.parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), &object), sib.end());
     object.parent_ = nullptr;
+    object.TransformChanged();
   }
   needs_compact_ = true;
 }
@@ -342,7 +339,7 @@ void Engine::ForEachLiveObject(const std::function<bool(GameObject&)>& visit) co
       o = a[i++].get();
     else
       o = b[j++].get();
-    if (o->destroyed_ || o->destroy_pending_) continue;
+    if (o->destroyed_ || o->IsDestroyPending()) continue;
     if (!visit(*o)) return;
   }
 }
@@ -389,6 +386,16 @@ void Engine::SetTimeScale(float scale) {
   time_.timeScale = scale < 0 ? 0 : scale;
 }
 
+void Engine::HoldGameTime(std::string_view holder) {
+  time_holders_.emplace(holder);
+  audio_->SetHeld(true);
+}
+
+void Engine::ReleaseGameTime(std::string_view holder) {
+  if (auto it = time_holders_.find(holder); it != time_holders_.end()) time_holders_.erase(it);
+  audio_->SetHeld(gameTimeHeld());
+}
+
 void Engine::AddFrameHook(std::string name, std::function<void()> hook) {
   RemoveFrameHook(name);
   frame_hooks_.emplace_back(std::move(name), std::move(hook));
@@ -413,7 +420,7 @@ void Engine::RunFirstActive() {
   for (size_t i = 0; i < unstarted_.size(); ++i) {
     Component* c = unstarted_[i];
     if (c->destroyed_ || c->started_) continue;
-    if (!c->live_enabled_ || c->object_->destroy_pending_) continue;
+    if (!c->live_enabled_ || c->object_->IsDestroyPending()) continue;
     c->started_ = true;
     c->SyncRunnable();
     c->OnStart();
@@ -427,7 +434,7 @@ void Engine::Step(float unscaled_delta_seconds) {
   if (!active_) return;
   g_current = this;
   time_.unscaledDeltaTime = unscaled_delta_seconds;
-  time_.deltaTime = unscaled_delta_seconds * time_.timeScale;
+  time_.deltaTime = unscaled_delta_seconds * effectiveTimeScale();
   time_.unscaledTime += unscaled_delta_seconds;
   time_.time += time_.deltaTime;
   ++time_.frameCount;

@@ -10,11 +10,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/live_list.h"
 #include "engine/random.h"
 #include "engine/render.h"
 #include "engine/scene.h"
@@ -56,7 +58,6 @@ class AsyncOperation {
  public:
   float progress() const { return progress_; }
   bool isDone() const { return done_; }
-  const std::string& sceneName() const { return scene_; }
 
  private:
   friend class Engine;
@@ -129,6 +130,16 @@ class Engine {
     });
     return out;
   }
+  // The live components of type T that list themselves (from their OnEnable and OnDisable), in
+  // the order FindObjectsOfType<T> would give them; objects waiting to be destroyed stay listed
+  // until the end of the frame.
+  template <class T>
+  LiveList<T>& live() {
+    const size_t id = detail::LiveListId<T>();
+    if (id >= live_lists_.size()) live_lists_.resize(id + 1);
+    if (!live_lists_[id]) live_lists_[id] = std::make_unique<LiveList<T>>();
+    return static_cast<LiveList<T>&>(*live_lists_[id]);
+  }
   // Visits objects of the keep-alive scene, then of the active scene, in creation order.
   // The visitor returns false to stop.
   void ForEachLiveObject(const std::function<bool(GameObject&)>& visit) const;
@@ -136,8 +147,20 @@ class Engine {
   // --- Frame loop ---------------------------------------------------------------------
   void Step(float unscaled_delta_seconds);
   const Time& time() const { return time_; }
+  // The time scale is the game's own: what it sets, it reads back, held or not.
   void SetTimeScale(float scale);
   float timeScale() const { return time_.timeScale; }
+  // A hold stands game time and the game's sound still, whatever the time scale says: while
+  // anyone holds, deltaTime is 0 (timed calls and game-time routines wait) and the audio output
+  // is paused, and neither the time scale nor the listener's pause that game code sets can end
+  // it. Real time, real-time waits and background loads go on. Holds are named: holding twice
+  // under one name is one hold, and releasing a name that does not hold does nothing. Full-screen
+  // advertisements hold while they cover the game.
+  void HoldGameTime(std::string_view holder);
+  void ReleaseGameTime(std::string_view holder);
+  bool gameTimeHeld() const { return !time_holders_.empty(); }
+  // What game time advances by this frame, per real second: 0 while held, else the time scale.
+  float effectiveTimeScale() const { return gameTimeHeld() ? 0.f : time_.timeScale; }
   // Called in the input phase of every frame, before the components (the ads SDK delivers its
   // events from here).
   void AddFrameHook(std::string name, std::function<void()> hook);
@@ -166,7 +189,6 @@ class Engine {
   void SetSettings(std::shared_ptr<platform::SettingsStore> store);
   platform::DataFolder& dataFolder();
   void SetDataFolder(std::shared_ptr<platform::DataFolder> folder);
-  bool HasDataFolder() const { return data_folder_ != nullptr; }
   platform::UrlOpener& urlOpener();
   void SetUrlOpener(std::shared_ptr<platform::UrlOpener> opener);
   void SetAudioOutput(std::shared_ptr<platform::AudioOutput> output);
@@ -217,6 +239,8 @@ class Engine {
   std::vector<GameObject*> destroy_queue_;
   std::vector<Component*> destroy_component_queue_;
   std::vector<std::pair<std::string, std::function<void()>>> frame_hooks_;
+  std::vector<std::unique_ptr<LiveListBase>> live_lists_;
+  std::set<std::string, std::less<>> time_holders_;
   unsigned long long next_order_ = 1;
   bool quit_requested_ = false;
   bool in_scene_build_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/physics.h"
 #include "engine/routine_scheduler.h"
 #include "engine/scene.h"
 
@@ -95,6 +96,8 @@ void GameObject::SetParent(GameObject* new_parent, bool keep_world) {
     transform_.SetPosition(world_pos);
     transform_.SetRotation(world_rot);
   }
+  // Without keep_world the pose now follows the new parent; with it the scale may still change.
+  TransformChanged();
   RefreshHierarchyActive(parent_ ? parent_->active_in_hierarchy_ : true);
 }
 
@@ -110,6 +113,12 @@ void GameObject::SetSiblingIndex(size_t index) {
   sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
   index = std::min(index, sib.size());
   sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), this);
+}
+
+void GameObject::TransformChanged() {
+  transform_.ForgetWorld();
+  if (physics_bodies_ > 0) engine().physics().ObjectMoved(*this);
+  for (GameObject* child : children_) child->TransformChanged();
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {

@@ -97,13 +97,26 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Scene& scene() const { return *scene_; }
   Engine& engine() const;
   bool IsDestroyed() const { return destroyed_; }
-  bool IsDestroyPending() const { return destroy_pending_; }
+  // Destroy was asked for this object or an ancestor: it goes at the end of the frame (with the
+  // hierarchy as it is then), and finds and Refs no longer see it.
+  bool IsDestroyPending() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (o->destroy_pending_) return true;
+    return false;
+  }
+  // Destroyed, or waiting to be: what a Ref reads as gone.
+  bool IsDestroyedOrPending() const { return destroyed_ || IsDestroyPending(); }
   unsigned long long order() const { return order_; }
+
+  // Physics bookkeeping: the world counts the colliders of this object that it holds, so that a
+  // move tells it only when one of them must follow.
+  void CountPhysicsBodies(int delta) { physics_bodies_ += delta; }
 
  private:
   friend class Scene;
   friend class Engine;
   friend class Component;
+  friend class Transform;
   // Which per-frame hooks T overrides. Taking the address of a hook that T does not declare
   // names the base's, so the member pointer's class tells; the frame loop then visits each
   // component only in the passes it has work in.
@@ -123,6 +136,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   }
   void Attach(std::shared_ptr<Component> c, FrameHooks hooks);
   void RefreshHierarchyActive(bool parent_active);
+  // This object's world pose may have changed, and with it its descendants'.
+  void TransformChanged();
 
   Scene* scene_;
   std::string name_;
@@ -135,6 +150,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool destroyed_ = false;
   bool destroy_pending_ = false;
   unsigned long long order_ = 0;
+  int physics_bodies_ = 0;
 };
 
 }  // namespace engine

@@ -47,6 +47,11 @@ class Collider : public Component {
   void OnDisable() override;
   void OnDestroy() override;
 
+  // The shape fields are read when the collider joins the world and at every physics phase; a
+  // change made in between reaches the queries of the same frame once this is called. Moving
+  // the object needs no call.
+  void ShapeChanged();
+
   struct Body;  // physics world's bookkeeping
   std::shared_ptr<Body> body;
   bool inWorld() const;
@@ -123,14 +128,18 @@ class PhysicsWorld {
   std::vector<Collider*> OverlapSphere(const Vec3& center, float radius,
                                        uint32_t layer_mask = kAllLayers, bool hit_triggers = false);
 
-  // The physics phase of a frame: brings the shapes up to their objects' transforms and sends
-  // OnTriggerEnter for every collider that entered a trigger since the last step (exits first,
-  // to TriggerExitListener components).
+  // Queries first place the shapes whose objects moved since they were placed (a moved object
+  // says so through its transform), so they see what moved earlier in the same frame without
+  // visiting the rest of the world.
+  //
+  // The physics phase of a frame: brings every shape up to its object's transform and shape
+  // fields, and sends OnTriggerEnter for every collider that entered a trigger since the last
+  // step (exits first, to TriggerExitListener components).
   void Step(float delta_seconds);
 
-  // Brings every shape up to its object's transform now. Queries and Step do this themselves,
-  // so they see objects moved earlier in the same frame.
-  void SyncTransforms();
+  // The transform of `object` (or of an ancestor) changed: its colliders follow before the next
+  // query. Called by the object itself.
+  void ObjectMoved(const GameObject& object);
 
   // Bookkeeping for colliders (called by Collider).
   void Add(Collider& c);

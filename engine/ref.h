@@ -1,6 +1,7 @@
 #pragma once
-// A non-owning reference to a scene object or component. It reads as empty once its target is
-// destroyed, so a field that names an object never dangles.
+// A non-owning reference to a scene object or component. It reads as empty from the moment its
+// target is doomed (Destroy was asked for it, for its object or for an ancestor), as the finds
+// do, so a field that names an object never dangles and never names something on its way out.
 #include <cstddef>
 #include <memory>
 
@@ -23,7 +24,7 @@ class Ref {
 
   T* get() const {
     T* t = p_.lock().get();
-    return (t && !t->IsDestroyed()) ? t : nullptr;
+    return (t && !t->IsDestroyedOrPending()) ? t : nullptr;
   }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }

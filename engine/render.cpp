@@ -4,20 +4,26 @@
 
 namespace engine {
 
+void MeshRenderer::OnEnable() {
+  engine().live<MeshRenderer>().Add(*this);
+}
+void MeshRenderer::OnDisable() {
+  engine().live<MeshRenderer>().Remove(*this);
+}
+
+void Camera::OnEnable() {
+  engine().live<Camera>().Add(*this);
+}
+void Camera::OnDisable() {
+  engine().live<Camera>().Remove(*this);
+}
+
 Camera* Camera::Main() {
   Engine* e = Engine::Current();
   if (!e) return nullptr;
-  Camera* found = nullptr;
-  e->ForEachLiveObject([&](GameObject& o) {
-    if (!o.activeInHierarchy()) return true;
-    for (Camera* c : o.GetComponents<Camera>())
-      if (c->enabled() && c->isMain) {
-        found = c;
-        return false;
-      }
-    return true;
-  });
-  return found;
+  for (Camera* c : e->live<Camera>().items())
+    if (c->isMain && !c->gameObject().IsDestroyPending()) return c;
+  return nullptr;
 }
 
 }  // namespace engine

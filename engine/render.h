@@ -22,6 +22,10 @@ class MeshRenderer : public Component {
   // Terrain: a height field over size.x by size.z, heights up to size.y, from this seed.
   unsigned terrainSeed = 1;
   int terrainResolution = 64;
+
+  // The renderer draws the live ones from Engine::live<MeshRenderer>().
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 class Camera : public Component {
@@ -30,8 +34,12 @@ class Camera : public Component {
   float nearClip = 0.05f;
   float farClip = 600.f;
   bool isMain = true;
-  // The enabled main camera of the loaded scenes (the first found), or nullptr.
+  // The enabled main camera of the loaded scenes (the first in creation order), or nullptr.
+  // Reads the engine's list of live cameras: asking every frame costs nothing.
   static Camera* Main();
+
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 // The sky, light and weather of the active scene, as the renderer draws them. A scene starts

@@ -12,35 +12,70 @@ const Transform* ParentTransform(const GameObject& o) {
 }
 }  // namespace
 
-glm::mat4 Transform::LocalToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.f), localPosition) * glm::mat4_cast(localRotation) *
-                    glm::scale(glm::mat4(1.f), localScale);
-  if (const Transform* p = ParentTransform(owner_)) return p->LocalToWorld() * local;
-  return local;
+const glm::mat4& Transform::LocalToWorld() const {
+  if (!world_known_) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.f), local_position_) *
+                            glm::mat4_cast(local_rotation_) *
+                            glm::scale(glm::mat4(1.f), local_scale_);
+    const Transform* p = ParentTransform(owner_);
+    world_ = p ? p->LocalToWorld() * local : local;
+    world_known_ = true;
+  }
+  return world_;
+}
+
+const glm::mat4& Transform::WorldToLocal() const {
+  if (!inverse_known_) {
+    inverse_ = glm::inverse(LocalToWorld());
+    inverse_known_ = true;
+  }
+  return inverse_;
+}
+
+void Transform::SetLocalPosition(const Vec3& p) {
+  if (p == local_position_) return;
+  local_position_ = p;
+  owner_.TransformChanged();
+}
+
+void Transform::SetLocalRotation(const Quat& q) {
+  if (q == local_rotation_) return;
+  local_rotation_ = q;
+  owner_.TransformChanged();
+}
+
+void Transform::SetLocalScale(const Vec3& s) {
+  if (s == local_scale_) return;
+  local_scale_ = s;
+  owner_.TransformChanged();
 }
 
 Vec3 Transform::position() const {
-  if (const Transform* p = ParentTransform(owner_)) return p->TransformPoint(localPosition);
-  return localPosition;
+  if (const Transform* p = ParentTransform(owner_)) return p->TransformPoint(local_position_);
+  return local_position_;
 }
 
 void Transform::SetPosition(const Vec3& pos) {
   if (const Transform* p = ParentTransform(owner_))
-    localPosition = p->InverseTransformPoint(pos);
+    SetLocalPosition(p->InverseTransformPoint(pos));
   else
-    localPosition = pos;
+    SetLocalPosition(pos);
 }
 
 Quat Transform::rotation() const {
-  if (const Transform* p = ParentTransform(owner_)) return p->rotation() * localRotation;
-  return localRotation;
+  if (!rotation_known_) {
+    const Transform* p = ParentTransform(owner_);
+    world_rotation_ = p ? p->rotation() * local_rotation_ : local_rotation_;
+    rotation_known_ = true;
+  }
+  return world_rotation_;
 }
 
 void Transform::SetRotation(const Quat& q) {
   if (const Transform* p = ParentTransform(owner_))
-    localRotation = glm::normalize(glm::inverse(p->rotation()) * q);
+    SetLocalRotation(glm::normalize(glm::inverse(p->rotation()) * q));
   else
-    localRotation = glm::normalize(q);
+    SetLocalRotation(glm::normalize(q));
 }
 
 void Transform::SetEulerAngles(const Vec3& e) {
@@ -48,12 +83,12 @@ void Transform::SetEulerAngles(const Vec3& e) {
 }
 
 Vec3 Transform::lossyScale() const {
-  if (const Transform* p = ParentTransform(owner_)) return p->lossyScale() * localScale;
-  return localScale;
+  if (const Transform* p = ParentTransform(owner_)) return p->lossyScale() * local_scale_;
+  return local_scale_;
 }
 
 void Transform::Rotate(float pitch_deg, float yaw_deg, float roll_deg) {
-  localRotation = glm::normalize(localRotation * FromEuler(pitch_deg, yaw_deg, roll_deg));
+  SetLocalRotation(glm::normalize(local_rotation_ * FromEuler(pitch_deg, yaw_deg, roll_deg)));
 }
 
 void Transform::LookAt(const Vec3& target) {
@@ -65,7 +100,7 @@ Vec3 Transform::TransformPoint(const Vec3& local) const {
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-  return Vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.f));
+  return Vec3(WorldToLocal() * glm::vec4(world, 1.f));
 }
 
 }  // namespace engine

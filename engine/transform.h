@@ -1,5 +1,9 @@
 #pragma once
 // Position, rotation and scale of a scene object, local to its parent.
+//
+// The local values change only through the setters, so the transform knows when it moved: it
+// then forgets the world matrices it keeps for itself and its descendants, and tells the physics
+// world which of their colliders to bring up to date before the next query.
 #include "engine/math.h"
 
 namespace engine {
@@ -9,6 +13,8 @@ class GameObject;
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
 
   // World space.
   Vec3 position() const;
@@ -20,9 +26,12 @@ class Transform {
   Vec3 lossyScale() const;
 
   // Local to the parent.
-  Vec3 localPosition = {0, 0, 0};
-  Quat localRotation = Quat(1, 0, 0, 0);
-  Vec3 localScale = {1, 1, 1};
+  const Vec3& localPosition() const { return local_position_; }
+  const Quat& localRotation() const { return local_rotation_; }
+  const Vec3& localScale() const { return local_scale_; }
+  void SetLocalPosition(const Vec3& p);
+  void SetLocalRotation(const Quat& q);
+  void SetLocalScale(const Vec3& s);
 
   Vec3 forward() const { return Forward(rotation()); }
   Vec3 right() const { return Right(rotation()); }
@@ -32,14 +41,29 @@ class Transform {
   void LookAt(const Vec3& target);
 
   // Local-to-world matrix (column-major, as glm).
-  glm::mat4 LocalToWorld() const;
+  const glm::mat4& LocalToWorld() const;
   Vec3 TransformPoint(const Vec3& local) const;
   Vec3 InverseTransformPoint(const Vec3& world) const;
 
   GameObject& gameObject() const { return owner_; }
 
  private:
+  friend class GameObject;
+  // The world pose may differ now (this object's or an ancestor's local values, or its parent).
+  void ForgetWorld() { world_known_ = inverse_known_ = rotation_known_ = false; }
+  const glm::mat4& WorldToLocal() const;
+
   GameObject& owner_;
+  Vec3 local_position_{0, 0, 0};
+  Quat local_rotation_{1, 0, 0, 0};
+  Vec3 local_scale_{1, 1, 1};
+  // Kept until the pose changes: a deep hierarchy asks for them many times a frame.
+  mutable glm::mat4 world_{1.f};
+  mutable glm::mat4 inverse_{1.f};
+  mutable Quat world_rotation_{1, 0, 0, 0};
+  mutable bool world_known_ = false;
+  mutable bool inverse_known_ = false;
+  mutable bool rotation_known_ = false;
 };
 
 }  // namespace engine

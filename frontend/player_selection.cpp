@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/coins.h"
 #include "engine/log.h"
 #include "frontend/ad_calls.h"
 #include "frontend/coins_balance.h"
@@ -29,7 +30,7 @@ void PlayerSelection::OnStart() {
   for (int i = 0; i < kLoggedCharacters; ++i)
     engine::log::Info(std::to_string(platform::settings::kCurrentUnlock.Get(store, i) ? 1 : 0) +
                       "hhhhhhhhhh" + std::to_string(i));
-  if (add_coins_here_deafult) frontend::SetCoinBalance(frontend::CoinBalance() + kDebugGrant);
+  if (add_coins_here_deafult) AddCoins(store, kDebugGrant);  // stops at the largest balance
   frontend::RestoreTimeAndSound(engine());
   if (Selection_UI.FillBar) Selection_UI.FillBar->SetValue(0);
   SetActive(Selection_UI.LoadingScreen, false);

@@ -12,7 +12,4 @@ void BuildLevelSelectionScene(engine::Scene& scene);
 void BuildPlayerSelectionScene(engine::Scene& scene);
 void BuildGamePlayScene(engine::Scene& scene);
 
-// Scenes whose content is not written yet still load, and say so once in the log.
-void BuildPlaceholderScene(engine::Scene& scene);
-
 }  // namespace game

@@ -8,7 +8,7 @@
 #include "kits/touch/pointer.h"
 
 void CameraRotation::OnStart() {
-  v3 = engine::ToEuler(transform().localRotation);
+  v3 = engine::ToEuler(transform().localRotation());
 }
 
 void CameraRotation::OnLateUpdate() {
@@ -19,13 +19,13 @@ void CameraRotation::OnLateUpdate() {
     v3.y = v3.y + touch::GetAxis("Mouse X") * speed * dt;
   }
   v3 = clamp(v3);
-  transform().localRotation = engine::FromEuler(v3.x, v3.y, v3.z);
+  transform().SetLocalRotation(engine::FromEuler(v3.x, v3.y, v3.z));
 
   engine::Camera* camera = engine::Camera::Main();
   if (camera && zoom) {
     p3.z = p3.z + touch::GetAxis("Mouse ScrollWheel") * cameraZoon;
     p3.z = std::clamp(p3.z, kFarthest, kNearest);
-    camera->transform().localPosition = p3;
+    camera->transform().SetLocalPosition(p3);
   }
 }
 

@@ -12,6 +12,6 @@ void SkyUIController::OnUpdate() {
   sky->SetHour(s->value());
   if (engine::UiImage* bar = transitionBar.get()) {
     m_scale = engine::Vec3{sky->weatherTransitionProgress(), 1, 1};
-    bar->transform().localScale = m_scale;
+    bar->transform().SetLocalScale(m_scale);
   }
 }

@@ -27,7 +27,7 @@ void CraftingMenu::OnStart() {
     engine::GameObject* parent = m_Categories.front()->gameObject().parent();
     engine::GameObject& copy = scene().Instantiate(m_SelectionHighlight, engine::Vec3(0, 0, 0),
                                                    engine::Quat(1, 0, 0, 0), parent);
-    copy.transform().localScale = {1, 1, 1};
+    copy.transform().SetLocalScale({1, 1, 1});
     copy.SetActive(false);
     m_SpawnedBackground = &copy;
   }

@@ -41,13 +41,13 @@ void DamageGUI::OnUpdate() {
   angle_ = angle * sign;
 
   engine::Transform& rt = m_IndicatorRT->transform();
-  rt.localRotation = glm::angleAxis(glm::radians(angle_), engine::Vec3(0, 0, 1));
-  const engine::Vec3 up = rt.localRotation * engine::Vec3(0, 1, 0);
-  rt.localPosition = up * static_cast<float>(m_IndicatorDistance);
+  rt.SetLocalRotation(glm::angleAxis(glm::radians(angle_), engine::Vec3(0, 0, 1)));
+  const engine::Vec3 up = rt.localRotation() * engine::Vec3(0, 1, 0);
+  rt.SetLocalPosition(up * static_cast<float>(m_IndicatorDistance));
 }
 
 engine::Vec2 DamageGUI::IndicatorOffset() const {
   if (!m_IndicatorRT) return {0, 0};
-  const engine::Vec3 p = m_IndicatorRT->transform().localPosition;
+  const engine::Vec3 p = m_IndicatorRT->transform().localPosition();
   return {p.x, p.y};
 }

@@ -11,8 +11,8 @@ void PlayerDeathHandler::OnCreate() {
   if (PlayerEventHandler* hub = Player())
     hub->Health.AddChangeListener({this, &PlayerDeathHandler::OnChanged_Health});
   if (m_Camera) {
-    m_CamStartPos = m_Camera->transform().localPosition;
-    m_CamStartRot = m_Camera->transform().localRotation;
+    m_CamStartPos = m_Camera->transform().localPosition();
+    m_CamStartRot = m_Camera->transform().localRotation();
   }
 }
 
@@ -55,8 +55,8 @@ engine::Routine PlayerDeathHandler::Respawn() {
   co_await engine::WaitForSeconds{m_RespawnDuration};
   if (m_EnableRagdoll && m_Ragdoll) m_Ragdoll->Disable();
   if (m_Camera) {
-    m_Camera->transform().localPosition = m_CamStartPos;
-    m_Camera->transform().localRotation = m_CamStartRot;
+    m_Camera->transform().SetLocalPosition(m_CamStartPos);
+    m_Camera->transform().SetLocalRotation(m_CamStartRot);
   }
 
   PlayerEventHandler* hub = Player();

@@ -35,7 +35,7 @@ GameObject& Shape(engine::Scene& scene, GameObject& parent, const std::string& n
                   engine::Color color) {
   GameObject& o = scene.CreateObject(name, &parent);
   o.layer = parent.layer;
-  o.transform().localPosition = at;
+  o.transform().SetLocalPosition(at);
   o.AddComponentWith<MeshRenderer>([&](MeshRenderer& r) {
     r.shape = shape;
     r.size = size;
@@ -126,7 +126,7 @@ GameObject& BuildSurvivor(engine::Scene& scene, const SurvivorSetup& setup) {
   GameObject& camera = scene.CreateObject("MainCamera", &root);
   camera.tag = "MainCamera";
   camera.layer = kSurvivorLayer;
-  camera.transform().localPosition = {0, 1.6f, 0};
+  camera.transform().SetLocalPosition({0, 1.6f, 0});
   auto& view = camera.AddComponent<engine::Camera>();
 
   GameObject& audio = scene.CreateObject("DeathAudio", &root);

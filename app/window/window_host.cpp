@@ -84,10 +84,6 @@ WindowHost::~WindowHost() {
   if (gamepad_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
-const std::string& WindowHost::glDescription() const {
-  return window_->description();
-}
-
 bool WindowHost::DefaultWantsPointerCapture(engine::Engine& engine) {
   if (!engine.HasActiveScene() || engine.activeScene().name() != "GamePlay" ||
       engine.timeScale() <= 0 || engine::Camera::Main() == nullptr || engine.input().blocked())

@@ -48,7 +48,6 @@ class WindowHost final : public FrameHost {
   // from `*last_wants`) it locks or frees the cursor there, and between those edges whatever
   // the game set stands (a menu scene's unlock, say). True when the pointer is to be captured.
   static bool FollowCursor(bool wants_play, bool* last_wants);
-  const std::string& glDescription() const;
   bool capturing() const { return capturing_; }
 
  private:

@@ -1,5 +1,6 @@
-// What the physics service costs in a level of a few hundred colliders: every query first
-// brings the shapes up to their transforms, so the per-query figure includes that walk.
+// What the physics service costs in a level of a few hundred colliders. A query places only the
+// shapes whose objects moved since the last one, so its figure should hardly grow with the
+// number of colliders; the physics phase places all of them once a frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -19,7 +20,7 @@ engine::CharacterController& BuildLevel(engine::Engine& eng, int count) {
   eng.StartScene("Bench");
   auto place = [&](const std::string& name, const Vec3& at, const Vec3& size, bool trigger) {
     engine::GameObject& o = eng.CreateObject(name);
-    o.transform().localPosition = at;
+    o.transform().SetLocalPosition(at);
     o.AddComponentWith<Collider>([&](Collider& c) {
       c.size = size;
       c.isTrigger = trigger;
@@ -34,7 +35,7 @@ engine::CharacterController& BuildLevel(engine::Engine& eng, int count) {
   for (int i = 0; i < 10; ++i)
     place("Zone", {static_cast<float>(i) * 10.f - 45.f, 1, 3}, {2, 2, 2}, true);
   engine::GameObject& hero = eng.CreateObject("Hero");
-  hero.transform().localPosition = {3, 0.05f, 3};
+  hero.transform().SetLocalPosition({3, 0.05f, 3});
   return hero.AddComponent<engine::CharacterController>();
 }
 

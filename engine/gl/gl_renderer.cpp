@@ -97,11 +97,10 @@ void GlRenderer::Render(Engine& engine) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
 
-  if (Camera::Main()) {
-    DrawWorld(engine);
+  if (const Camera* camera = Camera::Main()) {
+    DrawWorld(engine, *camera);
   } else {
     // Menus without a camera: a calm backdrop behind their panels.
-    drawn_objects_ = 0;
     glClearColor(0.07f, 0.08f, 0.1f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
@@ -113,9 +112,8 @@ void GlRenderer::Render(Engine& engine) {
   imgui_.EndFrame();
 }
 
-void GlRenderer::DrawWorld(Engine& engine) {
+void GlRenderer::DrawWorld(Engine& engine, const Camera& camera) {
   const Screen& screen = engine.screen();
-  const Camera& camera = *Camera::Main();
   const Transform& eye = camera.transform();
   CameraParams params;
   params.position = eye.position();
@@ -134,8 +132,8 @@ void GlRenderer::DrawWorld(Engine& engine) {
   sky_pass_.Draw(env, view_proj);
 
   std::vector<DrawItem> opaque, blended;
-  for (MeshRenderer* r : engine.FindObjectsOfType<MeshRenderer>()) {
-    if (!r->enabled()) continue;
+  for (MeshRenderer* r : engine.live<MeshRenderer>().items()) {
+    if (r->gameObject().IsDestroyPending()) continue;
     Vec3 shape_scale;
     const GlMesh& mesh = MeshFor(*r, &shape_scale);
     const glm::mat4 model =
@@ -185,7 +183,6 @@ void GlRenderer::DrawWorld(Engine& engine) {
   }
   rain_pass_.Draw(env, view_proj, params.position);
   glBindVertexArray(0);
-  drawn_objects_ = static_cast<int>(opaque.size() + blended.size());
 }
 
 }  // namespace engine::gl

@@ -1,5 +1,5 @@
 #pragma once
-// The window's renderer: the sky, one forward pass over the scene's MeshRenderers (sun, ambient,
+// The window's renderer: the sky, one forward pass over the live MeshRenderers (sun, ambient,
 // fog and wet ground per pixel), the rain, then the 2D interface with Dear ImGui. Needs a current
 // OpenGL 3.3 core or OpenGL ES 3.0 context.
 #include <functional>
@@ -34,13 +34,12 @@ class GlRenderer : public RenderBackend {
   // Drawn after the game's interface, on top of it (the window's touch controls).
   std::function<void(ImDrawList&, Engine&)> overlay;
 
-  int drawnObjects() const { return drawn_objects_; }
   const FontSet& fonts() const { return imgui_.fonts(); }
 
  private:
   GlRenderer() = default;
   bool Init(GlslDialect dialect, const platform::AssetSource* assets, std::string* error);
-  void DrawWorld(Engine& engine);
+  void DrawWorld(Engine& engine, const Camera& camera);
   const GlMesh& MeshFor(const MeshRenderer& renderer, Vec3* shape_scale);
 
   GlProgram mesh_program_;
@@ -51,7 +50,6 @@ class GlRenderer : public RenderBackend {
   std::map<std::pair<int, int>, std::unique_ptr<GlMesh>> capsules_;
   std::map<std::tuple<unsigned, int, int, int, int>, std::unique_ptr<GlMesh>> terrains_;
   std::set<std::string> warned_materials_;
-  int drawn_objects_ = 0;
 };
 
 }  // namespace engine::gl

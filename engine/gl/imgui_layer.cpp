@@ -70,7 +70,6 @@ bool ImGuiLayer::Init(GlslDialect dialect, const platform::AssetSource* assets,
     }
   } else {
     engine::log::Warning("UI font unavailable (" + why + "), using the built-in font");
-    fallback_font_ = true;
     fonts_.Add(io.Fonts->AddFontDefault());
   }
 

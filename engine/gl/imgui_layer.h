@@ -44,12 +44,10 @@ class ImGuiLayer {
   void EndFrame();
   ImDrawList& drawList() { return *ImGui::GetForegroundDrawList(); }
   const FontSet& fonts() const { return fonts_; }
-  bool usingFallbackFont() const { return fallback_font_; }
 
  private:
   ImGuiContext* context_ = nullptr;
   bool backend_ = false;
-  bool fallback_font_ = false;
   std::vector<unsigned char> font_data_;  // owned here: the atlas only borrows it
   FontSet fonts_;
 };

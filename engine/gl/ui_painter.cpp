@@ -137,7 +137,7 @@ void UiPainter::PaintElement(const UiElement& element, Vec2 pointer, bool pointe
   const float alpha = element.EffectiveAlpha();
   if (alpha <= 0.002f) return;
   Rect r = element.ScreenRect();
-  const Vec3 scale = element.transform().localScale;
+  const Vec3 scale = element.transform().localScale();
   if (scale.x != 1.f || scale.y != 1.f) {
     if (scale.x <= 0 || scale.y <= 0) return;
     r = {r.x, r.y + r.h * (1.f - scale.y) / 2, r.w * scale.x, r.h * scale.y};

@@ -237,12 +237,16 @@ Vec3 CharacterController::Move(const Vec3& delta) {
   if (!IsActiveAndEnabled() || !IsFinite(delta)) return Vec3(0, 0, 0);
   if (Collider* c = capsule_.get()) {
     // The collider follows the controller's settings.
-    c->radius = radius;
-    c->height = height;
-    c->center = Vec3(0, height * 0.5f, 0);
+    const Vec3 center(0, height * 0.5f, 0);
+    if (c->radius != radius || c->height != height || c->center != center) {
+      c->radius = radius;
+      c->height = height;
+      c->center = center;
+      c->ShapeChanged();
+    }
   }
   PhysicsWorld::Impl& w = *engine().physics().impl_;
-  w.SyncAll();
+  w.SyncMoved();
 
   Transform& t = transform();
   const Vec3 start = t.position();

@@ -14,6 +14,10 @@ void Collider::OnDisable() {
   if (body && body->world) body->world->Remove(*this);
 }
 
+void Collider::ShapeChanged() {
+  if (body && body->world) body->world->MarkStale(body);
+}
+
 bool Collider::inWorld() const {
   return body && body->world;
 }

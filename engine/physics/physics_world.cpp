@@ -85,8 +85,8 @@ void PhysicsWorld::Remove(Collider& c) {
 size_t PhysicsWorld::colliderCount() const {
   return impl_->bodies.size();
 }
-void PhysicsWorld::SyncTransforms() {
-  impl_->SyncAll();
+void PhysicsWorld::ObjectMoved(const GameObject& object) {
+  impl_->ObjectMoved(object);
 }
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_distance,
@@ -98,7 +98,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_
   const Vec3 dir = direction / length;
   const float range = std::min(max_distance, kMaxRayLength);
 
-  impl_->SyncAll();
+  impl_->SyncMoved();
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * range);
   QueryFilter filter;
@@ -118,7 +118,7 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius,
                                                    uint32_t layer_mask, bool hit_triggers) {
   if (!IsFinite(center) || !(radius >= 0) || !std::isfinite(radius)) return {};
-  impl_->SyncAll();
+  impl_->SyncMoved();
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);

@@ -18,6 +18,9 @@ bool InSameBranch(const GameObject& a, const GameObject& b) {
 bool QueryFilter::Accepts(const Collider::Body& b) const {
   const Collider& c = *b.collider;
   if (c.isTrigger && !hit_triggers) return false;
+  // What waits to be destroyed is gone for the game already (finds and references skip it), so
+  // a ray in the same frame must not find it either.
+  if (c.IsDestroyedOrPending()) return false;
   const GameObject& o = c.gameObject();
   if (layer_mask != kAllLayers && (LayerBit(o.layer) & layer_mask) == 0) return false;
   if (ignore_object) {
@@ -43,6 +46,7 @@ PhysicsWorld::Impl::~Impl() {
   for (auto& b : bodies) {
     world.removeCollisionObject(b->object.get());
     b->world = nullptr;
+    if (b->collider && !b->owner.weak().expired()) b->collider->gameObject().CountPhysicsBodies(-1);
   }
   bodies.clear();
 }
@@ -62,9 +66,11 @@ void PhysicsWorld::Impl::Add(Collider& c) {
   b.world = this;
   b.serial = next_serial++;
   b.character = c.gameObject().GetComponent<CharacterController>() != nullptr;
+  b.stale = true;  // placed now, wherever it was when it left
   SyncBody(b);
   world.addCollisionObject(b.object.get());
   bodies.push_back(c.body);
+  c.gameObject().CountPhysicsBodies(1);
 }
 
 void PhysicsWorld::Impl::Remove(Collider& c) {
@@ -72,6 +78,7 @@ void PhysicsWorld::Impl::Remove(Collider& c) {
 }
 
 void PhysicsWorld::Impl::Unregister(Collider::Body& b) {
+  if (b.collider && !b.owner.weak().expired()) b.collider->gameObject().CountPhysicsBodies(-1);
   world.removeCollisionObject(b.object.get());
   b.world = nullptr;
   b.collider = nullptr;
@@ -80,33 +87,6 @@ void PhysicsWorld::Impl::Unregister(Collider::Body& b) {
   if (it != bodies.end()) bodies.erase(it);
 }
 
-namespace {
-
-// Queries sync every body, so the common case (nothing moved) compares the local transforms of
-// the object and its ancestors with the ones the body was placed with, and stops there.
-bool ChainUnchanged(const std::vector<Collider::Body::Link>& chain, const GameObject& object) {
-  size_t i = 0;
-  for (const GameObject* g = &object; g; g = g->parent(), ++i) {
-    if (i >= chain.size()) return false;
-    const Collider::Body::Link& l = chain[i];
-    const Transform& t = g->transform();
-    if (l.object != g || l.position != t.localPosition || l.rotation != t.localRotation ||
-        l.scale != t.localScale)
-      return false;
-  }
-  return i == chain.size();
-}
-
-void RecordChain(std::vector<Collider::Body::Link>& chain, const GameObject& object) {
-  chain.clear();
-  for (const GameObject* g = &object; g; g = g->parent()) {
-    const Transform& t = g->transform();
-    chain.push_back({g, t.localPosition, t.localRotation, t.localScale});
-  }
-}
-
-}  // namespace
-
 bool PhysicsWorld::Impl::SyncBody(Collider::Body& b) {
   // The collider leaves the world when disabled or destroyed; this only guards against one
   // that vanished without its lifecycle calls.
@@ -114,8 +94,9 @@ bool PhysicsWorld::Impl::SyncBody(Collider::Body& b) {
   Collider* c = b.collider;
   const ShapeParams params{c->shape, c->center, c->size, c->radius, c->height};
   const bool placed = b.shape != nullptr;
-  if (placed && params == b.params && ChainUnchanged(b.chain, c->gameObject())) return true;
-  RecordChain(b.chain, c->gameObject());
+  const bool stale = b.stale;
+  b.stale = false;
+  if (placed && !stale && params == b.params) return true;
 
   const Transform& t = c->transform();
   const glm::mat4 m = t.LocalToWorld();
@@ -147,7 +128,36 @@ bool PhysicsWorld::Impl::SyncBody(Collider::Body& b) {
   return true;
 }
 
+void PhysicsWorld::Impl::MarkStale(const std::shared_ptr<Collider::Body>& b) {
+  if (b->stale) return;
+  b->stale = true;
+  moved.push_back(b);
+}
+
+void PhysicsWorld::Impl::ObjectMoved(const GameObject& object) {
+  for (const auto& component : object.components())
+    if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->body && c->body->world == this)
+      MarkStale(c->body);
+}
+
+void PhysicsWorld::Impl::SyncMoved() {
+  // Placing a body moves no object, so nothing joins the list while it is walked.
+  std::vector<std::shared_ptr<Collider::Body>> list;
+  list.swap(moved);
+  for (const auto& b : list) {
+    if (!b->stale) continue;  // placed already (it left and came back)
+    if (b->world != this) {
+      b->stale = false;  // it is placed afresh when it joins again
+      continue;
+    }
+    if (!SyncBody(*b)) Unregister(*b);
+  }
+}
+
 void PhysicsWorld::Impl::SyncAll() {
+  SyncMoved();
+  // Shape fields are plain values: once a frame every body compares them with what it was
+  // built from.
   for (size_t i = 0; i < bodies.size();) {
     if (SyncBody(*bodies[i])) {
       ++i;

@@ -62,14 +62,8 @@ struct Collider::Body {
   std::unique_ptr<btConvexShape> shape;
   std::unique_ptr<btCollisionObject> object;
   glm::mat4 pose{1.f};  // the object's local-to-world matrix the body was placed with
-  // The local transforms of the object and its ancestors (object first) at that time.
-  struct Link {
-    const GameObject* object;
-    Vec3 position;
-    Quat rotation;
-    Vec3 scale;
-  };
-  std::vector<Link> chain;
+  // The object (or an ancestor) moved since the body was placed: it waits in the world's list.
+  bool stale = false;
   ShapeParams params;
   ShapeDims dims;
   bool moved = false;      // the pose changed since the body joined the world
@@ -117,6 +111,12 @@ struct PhysicsWorld::Impl {
   // Brings every body to its collider's current transform and shape; drops bodies whose
   // collider is gone.
   void SyncAll();
+  // Brings the bodies whose objects moved since they were placed up to date: what every query
+  // does first, so it sees what moved earlier in the same frame without visiting the others.
+  void SyncMoved();
+  // The colliders of `object` that are in this world follow it at the next sync.
+  void ObjectMoved(const GameObject& object);
+  void MarkStale(const std::shared_ptr<Collider::Body>& b);
   // False when the body's collider no longer exists.
   bool SyncBody(Collider::Body& b);
   void Unregister(Collider::Body& b);
@@ -129,6 +129,7 @@ struct PhysicsWorld::Impl {
   btCollisionWorld world{&dispatcher, &broadphase, &config};
 
   std::vector<std::shared_ptr<Collider::Body>> bodies;  // registration order
+  std::vector<std::shared_ptr<Collider::Body>> moved;   // stale bodies, each once
   uint64_t next_serial = 1;
 
   // Trigger pairs overlapping at the last step, keyed by (trigger serial, other serial).

@@ -31,7 +31,7 @@ using engine::Vec3;
 MeshRenderer& Shape(engine::Scene& scene, engine::GameObject* parent, const std::string& name,
                     MeshRenderer::Shape shape, Vec3 position, Vec3 size, Color color) {
   auto& o = scene.CreateObject(name, parent);
-  o.transform().localPosition = position;
+  o.transform().SetLocalPosition(position);
   auto& m = o.AddComponent<MeshRenderer>();
   m.shape = shape;
   m.size = size;
@@ -72,8 +72,8 @@ struct StageOrbit {
 
 StageOrbit AddOrbitCamera(engine::Scene& scene) {
   auto& pivot = scene.CreateObject("CameraPivot");
-  pivot.transform().localPosition = {0, 1.07f, 0};
-  pivot.transform().localRotation = engine::FromEuler(6, 0, 0);
+  pivot.transform().SetLocalPosition({0, 1.07f, 0});
+  pivot.transform().SetLocalRotation(engine::FromEuler(6, 0, 0));
   constexpr float kDistance = 4.6f;
   auto& rotation = pivot.AddComponentWith<CameraRotation>([](CameraRotation& r) {
     r.p3 = {0, 0, -kDistance};
@@ -89,7 +89,7 @@ StageOrbit AddOrbitCamera(engine::Scene& scene) {
 engine::GameObject& AddModel(engine::Scene& scene, int index, const CharacterContent& c,
                              const StageOrbit& orbit) {
   auto& model = scene.CreateObject("Players[" + std::to_string(index) + "].PlayerObject");
-  model.transform().localPosition = {0, 0.2f, 0};
+  model.transform().SetLocalPosition({0, 0.2f, 0});
   const Color skin{0.86f, 0.68f, 0.55f, 1};
   Shape(scene, &model, "Body", MeshRenderer::Shape::Capsule, {0, 0.95f, 0}, {0.7f, 1.5f, 0.7f},
         c.BodyColor);

@@ -24,8 +24,8 @@ constexpr float kDegToRad = 3.14159265f / 180.f;
 engine::GameObject& AddFrontEndCamera(engine::Scene& scene, engine::Vec3 position,
                                       engine::Vec3 euler, engine::GameObject* parent) {
   auto& cam = scene.CreateObject("Main Camera", parent);
-  cam.transform().localPosition = position;
-  cam.transform().localRotation = engine::FromEuler(euler.x, euler.y, euler.z);
+  cam.transform().SetLocalPosition(position);
+  cam.transform().SetLocalRotation(engine::FromEuler(euler.x, euler.y, euler.z));
   auto& camera = cam.AddComponent<engine::Camera>();
   // Upright, the layout sits in a band across the middle; the view widens so that the band shows
   // what a landscape screen shows, and the stage stays where the layout expects it.

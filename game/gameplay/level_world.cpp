@@ -82,7 +82,7 @@ MeshRenderer& Mesh(GameObject& o, MeshRenderer::Shape shape, Vec3 size, Vec3 off
 
 GameObject& Part(Scene& scene, GameObject& parent, const std::string& name, Vec3 at) {
   GameObject& o = scene.CreateObject(name, &parent);
-  o.transform().localPosition = at;
+  o.transform().SetLocalPosition(at);
   return o;
 }
 
@@ -98,8 +98,8 @@ void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
   const std::string name =
       piece.Name.empty() ? WorldKindNames()[static_cast<int>(piece.Kind)] : piece.Name;
   GameObject& o = scene.CreateObject(name, &world);
-  o.transform().localPosition = piece.Position;
-  o.transform().localRotation = engine::FromEuler(0, piece.Yaw);
+  o.transform().SetLocalPosition(piece.Position);
+  o.transform().SetLocalRotation(engine::FromEuler(0, piece.Yaw));
   const Vec3 s = SizeOf(piece);
   auto tint = [&](Color c) { return piece.HasColor ? piece.Color : c; };
   // The renderer's named looks give the wild its texture; a colour from the content wins.
@@ -150,7 +150,7 @@ void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
     case WorldKind::Log: {
       // A cylinder turned on its side: its length runs along X.
       GameObject& body = Part(scene, o, name + "Body", {0, s.y / 2, 0});
-      body.transform().localRotation = engine::FromEuler(0, 0, 90);
+      body.transform().SetLocalRotation(engine::FromEuler(0, 0, 90));
       look(Mesh(body, Shape::Cylinder, {s.y, s.x, s.z}, {0, 0, 0}, tint(kBark)), "bark");
       Solid(o, s, {0, s.y / 2, 0});
       break;
@@ -167,14 +167,14 @@ void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
 GameObject& SpawnObject(Scene& scene, GameObject& world, const std::string& name,
                         const SpawnContent& spawn) {
   GameObject& o = scene.CreateObject(name, &world);
-  o.transform().localPosition = spawn.Position;
-  o.transform().localRotation = engine::FromEuler(0, spawn.Yaw);
+  o.transform().SetLocalPosition(spawn.Position);
+  o.transform().SetLocalRotation(engine::FromEuler(0, spawn.Yaw));
   return o;
 }
 
 GameObject& BuildFinishPoint(Scene& scene, GameObject& world, const FinishPointContent& point) {
   GameObject& o = scene.CreateObject(point.Name, &world);
-  o.transform().localPosition = point.Position;
+  o.transform().SetLocalPosition(point.Position);
   o.AddComponentWith<engine::Collider>([&](engine::Collider& c) {
     c.shape = engine::Collider::Shape::Box;
     c.size = point.Size;
@@ -222,8 +222,8 @@ void PlaceCreature(Scene& scene, GameObject& group, CreatureKind kind, engine::V
                    float yaw) {
   GameObject& npc = fps::BuildNpc(scene, CreatureSpec(kind));
   npc.SetParent(&group, /*keep_world=*/false);
-  npc.transform().localPosition = position;
-  npc.transform().localRotation = engine::FromEuler(0, yaw);
+  npc.transform().SetLocalPosition(position);
+  npc.transform().SetLocalRotation(engine::FromEuler(0, yaw));
 }
 
 // The in-game menu's three game modes each show one group of the level's creatures: the level's
@@ -314,8 +314,8 @@ void BuildSky(Scene& scene, GameObject& world, const std::string& prefix, const 
 engine::Collider& Volume(Scene& scene, GameObject& world, const std::string& name,
                          const VolumeContent& v) {
   GameObject& o = scene.CreateObject(name, &world);
-  o.transform().localPosition = v.Position;
-  o.transform().localRotation = engine::FromEuler(0, v.Yaw);
+  o.transform().SetLocalPosition(v.Position);
+  o.transform().SetLocalRotation(engine::FromEuler(0, v.Yaw));
   return o.AddComponentWith<engine::Collider>([&](engine::Collider& c) {
     c.shape = engine::Collider::Shape::Box;
     c.size = v.Size;

@@ -16,6 +16,8 @@ namespace adsdk {
 namespace {
 
 constexpr const char* kHookName = "adsdk";
+// The name the full-screen views hold game time under.
+constexpr const char* kTimeHolder = "adsdk.fullscreen";
 
 std::unique_ptr<MediationSdk>& InstanceSlot() {
   static std::unique_ptr<MediationSdk> instance;
@@ -88,7 +90,10 @@ MediationSdk::MediationSdk(engine::Engine* engine) : engine_(engine), rng_(fill_
 
 MediationSdk::~MediationSdk() {
   if (hook_alive_.expired()) return;  // the engine went first: nothing of it to touch
-  if (full_.kind != FullScreenKind::None) engine_->input().SetBlocked(false);
+  if (full_.kind != FullScreenKind::None) {
+    engine_->input().SetBlocked(false);
+    engine_->ReleaseGameTime(kTimeHolder);
+  }
   full_view_.Remove(*engine_);
   for (auto& [unit, banner] : banners_) banner.view.Remove(*engine_);
   engine_->RemoveFrameHook(kHookName);
@@ -437,6 +442,8 @@ bool MediationSdk::OpenFullScreen(FullScreenKind kind, const std::string& ad_uni
       kind == FullScreenKind::ConsentDialog ? CreativeAt(0) : CreativeAt(creatives_served_++);
   full_view_.Open(*engine_, kind, creative, std::move(actions));
   engine_->input().SetBlocked(true);
+  // The player cannot play under it: the game's clock and sound wait for it to close.
+  engine_->HoldGameTime(kTimeHolder);
   RefreshFullScreenView(Now());
   return true;
 }
@@ -444,7 +451,10 @@ bool MediationSdk::OpenFullScreen(FullScreenKind kind, const std::string& ad_uni
 void MediationSdk::EndFullScreen() {
   full_ = {};
   full_view_.Close();
-  if (engine_ && !hook_alive_.expired()) engine_->input().SetBlocked(false);
+  if (engine_ && !hook_alive_.expired()) {
+    engine_->input().SetBlocked(false);
+    engine_->ReleaseGameTime(kTimeHolder);
+  }
 }
 
 bool MediationSdk::CanCloseFullScreen() const {

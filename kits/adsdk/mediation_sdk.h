@@ -115,7 +115,6 @@ class MediationSdk {
   // The app's recent calls, one line each, in order ("RequestBanner <unit> 1 3 [] []").
   const std::vector<std::string>& callLog() const { return call_log_; }
   void ClearCallLog() { call_log_.clear(); }
-  size_t pendingEventCount() const { return pending_.size(); }
 
  private:
   explicit MediationSdk(engine::Engine* engine);

@@ -14,9 +14,10 @@ void CameraControl::OnLateUpdate() {
   const auto* player = playerObj->GetComponent<FirstPersonPlayer>();
   if (!movement) return;
   const float target = player && player->dead() ? deadEyeHeight : movement->eyeHeight();
-  engine::Vec3& local = transform().localPosition;
+  engine::Vec3 local = transform().localPosition();
   const float step = eyeSpeed * engine().time().deltaTime;
   local.y = local.y < target ? std::min(target, local.y + step) : std::max(target, local.y - step);
+  transform().SetLocalPosition(local);
 }
 
 }  // namespace fps

@@ -9,6 +9,14 @@
 
 namespace fps {
 
+void FirstPersonPlayer::OnEnable() {
+  engine().live<FirstPersonPlayer>().Add(*this);
+}
+
+void FirstPersonPlayer::OnDisable() {
+  engine().live<FirstPersonPlayer>().Remove(*this);
+}
+
 void FirstPersonPlayer::OnUpdate() {
   if (engine().input().Pressed(engine::actions::kPause) && !dead_) {
     if (paused)

@@ -48,6 +48,9 @@ class FirstPersonPlayer : public engine::Component {
   std::string drownClip{platform::clips::kDrownDeath};
 
   void OnUpdate() override;
+  // A live player is listed in the engine's live<FirstPersonPlayer>(), where creatures find it.
+  void OnEnable() override;
+  void OnDisable() override;
 
   bool dead() const { return dead_; }
   // Damage from a creature, a fall or starvation; ignored while invulnerable or dead.

@@ -29,15 +29,15 @@ engine::Routine NpcDamage::Die() {
   for (auto* c : gameObject().GetComponents<engine::Collider>()) c->SetEnabled(false);
 
   // Topples backwards about the feet.
-  const engine::Quat upright = transform().localRotation;
+  const engine::Quat upright = transform().localRotation();
   const engine::Quat lying = upright * engine::FromEuler(-90.f, 0);
   for (float t = 0; t < fallSeconds;) {
     co_await engine::NextFrame{};
     t += engine().time().deltaTime;
     const float k = std::min(1.f, t / std::max(fallSeconds, 1e-3f));
-    transform().localRotation = glm::slerp(upright, lying, k * k);
+    transform().SetLocalRotation(glm::slerp(upright, lying, k * k));
   }
-  transform().localRotation = lying;
+  transform().SetLocalRotation(lying);
   co_await engine::WaitForSeconds{removeBodyDelay};
   engine().Destroy(gameObject());
 }

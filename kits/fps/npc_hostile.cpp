@@ -15,10 +15,21 @@ void NpcHostile::OnCreate() {
   controller_ = gameObject().GetComponent<engine::CharacterController>();
 }
 
+void NpcHostile::OnStart() {
+  damage_ = gameObject().GetComponent<NpcDamage>();
+}
+
 FirstPersonPlayer* NpcHostile::FindTarget() {
   FirstPersonPlayer* t = target_.get();
-  if (!t || !t->IsActiveAndEnabled()) {
-    t = engine().FindObjectOfType<FirstPersonPlayer>();
+  if (!t || !t->IsActiveAndEnabled() || t->gameObject().IsDestroyPending()) {
+    // The engine keeps the live players listed: a crowd of creatures without a player to hunt
+    // reads that list, never the whole scene.
+    t = nullptr;
+    for (FirstPersonPlayer* p : engine().live<FirstPersonPlayer>().items())
+      if (!p->gameObject().IsDestroyPending()) {
+        t = p;
+        break;
+      }
     target_ = t;
   }
   return t;
@@ -27,7 +38,7 @@ FirstPersonPlayer* NpcHostile::FindTarget() {
 void NpcHostile::OnUpdate() {
   const float dt = engine().time().deltaTime;
   if (dt <= 0) return;
-  if (const auto* self = gameObject().GetComponent<NpcDamage>(); self && self->dead()) return;
+  if (const NpcDamage* self = damage_.get(); self && self->dead()) return;
   cooldown_ = std::max(0.f, cooldown_ - dt);
 
   engine::Vec3 step{0, 0, 0};
@@ -42,16 +53,15 @@ void NpcHostile::OnUpdate() {
       chasing_ = true;
       // Turn towards the player at the turn speed.
       const float want = glm::degrees(std::atan2(to.x, to.z));
-      const float have = engine::ToEuler(transform().localRotation).y;
+      const float have = engine::ToEuler(transform().localRotation()).y;
       float diff = std::fmod(want - have + 540.f, 360.f) - 180.f;
       const float max_turn = turnSpeed * dt;
       diff = std::clamp(diff, -max_turn, max_turn);
-      transform().localRotation = engine::FromEuler(0, have + diff);
+      transform().SetLocalRotation(engine::FromEuler(0, have + diff));
       if (distance > attackRange) {
         step = to / distance * std::min(moveSpeed * dt, distance - attackRange * 0.8f);
       } else if (cooldown_ <= 0) {
         cooldown_ = attackInterval;
-        ++attacks_;
         if (auto* src = gameObject().GetComponentInChildren<engine::AudioSource>())
           if (!attackClip.empty()) src->PlayOneShot(attackClip);
         target->ApplyDamage(attackDamage);

@@ -29,20 +29,20 @@ class NpcHostile : public engine::Component {
   std::string attackClip{platform::clips::kScream};
 
   void OnCreate() override;
+  void OnStart() override;
   void OnUpdate() override;
 
   bool chasing() const { return chasing_; }
-  int attacks() const { return attacks_; }
 
  private:
   FirstPersonPlayer* FindTarget();
 
   engine::Ref<engine::CharacterController> controller_;
+  engine::Ref<NpcDamage> damage_;
   engine::Ref<FirstPersonPlayer> target_;
   float vertical_speed_ = 0;
   float cooldown_ = 0;
   bool chasing_ = false;
-  int attacks_ = 0;
 };
 
 }  // namespace fps

@@ -28,7 +28,7 @@ GameObject& Shape(engine::Scene& scene, GameObject& parent, const std::string& n
                   bool emissive = false) {
   GameObject& o = scene.CreateObject(name, &parent);
   o.layer = parent.layer;
-  o.transform().localPosition = at;
+  o.transform().SetLocalPosition(at);
   o.AddComponentWith<MeshRenderer>([&](MeshRenderer& r) {
     r.shape = shape;
     r.size = size;
@@ -89,7 +89,7 @@ WeaponUnit& BuildWeapon(engine::Scene& scene, GameObject& pivot, const WeaponSpe
         {0.03f, rifle ? 0.35f : 0.08f, 0.03f}, {0, 0.02f, length + (rifle ? 0.17f : 0.04f)},
         Shade(desc.color, 0.6f))
       .transform()
-      .localRotation = engine::FromEuler(90, 0);
+      .SetLocalRotation(engine::FromEuler(90, 0));
   Shape(scene, root, desc.name + "Grip", MeshRenderer::Shape::Box, {0.05f, 0.12f, 0.06f},
         {0, -0.08f, rifle ? 0.2f : 0.04f}, Shade(desc.color, 0.8f));
   if (rifle) {
@@ -99,7 +99,7 @@ WeaponUnit& BuildWeapon(engine::Scene& scene, GameObject& pivot, const WeaponSpe
           {0, -0.1f, 0.42f}, Shade(desc.color, 0.5f));
   }
   GameObject& muzzle = scene.CreateObject(desc.name + "Muzzle", &root);
-  muzzle.transform().localPosition = {0, 0.02f, length + (rifle ? 0.35f : 0.08f)};
+  muzzle.transform().SetLocalPosition({0, 0.02f, length + (rifle ? 0.35f : 0.08f)});
 
   auto& audio = root.AddComponentWith<engine::AudioSource>(
       [](engine::AudioSource& a) { a.spatialBlend = 0; });
@@ -140,7 +140,7 @@ GameObject& BuildPlayer(engine::Scene& scene, const PlayerLook& look) {
   GameObject& cam = scene.CreateObject("MainCamera", &root);
   cam.tag = "MainCamera";
   cam.layer = kPlayerLayer;
-  cam.transform().localPosition = {0, 1.6f, 0};
+  cam.transform().SetLocalPosition({0, 1.6f, 0});
   cam.AddComponent<engine::Camera>();
   cam.AddComponentWith<CameraControl>([&](CameraControl& c) { c.playerObj = &root; });
   GameObject& fx = scene.CreateObject("PlayerFX", &cam);
@@ -152,7 +152,7 @@ GameObject& BuildPlayer(engine::Scene& scene, const PlayerLook& look) {
 
   GameObject& pivot = scene.CreateObject("WeaponPivot", &cam);
   pivot.layer = kIgnoreRaycastLayer;
-  pivot.transform().localPosition = {0.22f, -0.22f, 0.35f};
+  pivot.transform().SetLocalPosition({0.22f, -0.22f, 0.35f});
   pivot.AddComponent<WeaponPivot>();
   WeaponUnit& pistol = BuildWeapon(scene, pivot, PistolSpec());
   WeaponUnit& rifle = BuildWeapon(scene, pivot, RifleSpec());
@@ -167,7 +167,7 @@ GameObject& BuildNpc(engine::Scene& scene, const NpcSpec& desc) {
   GameObject& root = scene.CreateObject(desc.name);
   root.tag = "NPC";
   root.layer = kNpcLayer;
-  root.transform().localScale = {desc.scale, desc.scale, desc.scale};
+  root.transform().SetLocalScale({desc.scale, desc.scale, desc.scale});
   root.AddComponentWith<engine::CharacterController>([](engine::CharacterController& c) {
     c.radius = 0.45f;
     c.height = 1.8f;

@@ -13,7 +13,6 @@ class WeaponPivot : public engine::Component {
   float zoomSpeed = 120.f;  // degrees of view per second
 
   void ToggleFreeAimZooming() { freeAimZooming = !freeAimZooming; }
-  bool zoomed() const { return zoomed_; }
   void OnUpdate() override;
 
  private:

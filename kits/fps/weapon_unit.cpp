@@ -23,10 +23,6 @@ void WeaponUnit::OnDisable() {
   reloading_ = false;
 }
 
-bool WeaponUnit::CanFire() const {
-  return !reloading_ && bulletsLeft > 0 && engine().time().time + 1e-9 >= next_fire_time_;
-}
-
 bool WeaponUnit::Fire() {
   if (reloading_ || engine().time().time + 1e-9 < next_fire_time_) return false;
   if (bulletsLeft <= 0) {
@@ -59,7 +55,7 @@ void WeaponUnit::FireProjectile() {
 
   engine::RaycastHit hit;
   engine::Vec3 aim;
-  if (engine().physics().Raycast(origin, dir, range, &hit, bulletMask, false)) {
+  if (engine().physics().Raycast(origin, dir, range, &hit, ShotMask(), false)) {
     engine::log::Info("Range");
     aim = hit.point;
     if (engine::GameObject* target = hit.object())
@@ -71,6 +67,14 @@ void WeaponUnit::FireProjectile() {
   }
   last_aims_.push_back(aim);
   ShowTracer(muzzle ? muzzle->transform().position() : transform().position(), aim);
+}
+
+uint32_t WeaponUnit::ShotMask() const {
+  // The character carrying the weapon is the root of its hierarchy; whatever layer the game put
+  // it on, its own side is not a target.
+  const engine::GameObject* carrier = &gameObject();
+  while (carrier->parent()) carrier = carrier->parent();
+  return bulletMask & ~engine::LayerBit(carrier->layer);
 }
 
 void WeaponUnit::ShowTracer(const engine::Vec3& from, const engine::Vec3& to) {

@@ -1,8 +1,9 @@
 #pragma once
 // One weapon: a magazine, a reserve, a fire rate, a reload, and one or more projectiles a shot.
 // Each projectile is a ray from the main camera along its forward direction turned by a random
-// spread, limited to `range` and `bulletMask`. A hit damages the non-player character there; a
-// projectile that reaches nothing calls the kit's out-of-range hook.
+// spread, limited to `range` and `bulletMask`; it passes every character on the layer of the one
+// carrying the weapon (the root of the weapon's hierarchy). A hit damages the non-player
+// character there; a projectile that reaches nothing calls the kit's out-of-range hook.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,9 +42,6 @@ class WeaponUnit : public engine::Component {
 
   void OnDisable() override;
 
-  // True when a shot can leave now: not reloading, a bullet in the magazine, and the fire rate
-  // allows it.
-  bool CanFire() const;
   // Fires one shot if it can; an empty magazine starts a reload instead (or clicks when the
   // reserve is empty too). Returns whether a shot left.
   bool Fire();
@@ -60,6 +58,7 @@ class WeaponUnit : public engine::Component {
  private:
   engine::Routine ReloadRoutine();
   void FireProjectile();
+  uint32_t ShotMask() const;
   void ShowTracer(const engine::Vec3& from, const engine::Vec3& to);
 
   bool reloading_ = false;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/options.h"
+#include "app/script_commands.h"
 
 namespace {
 
@@ -77,10 +78,16 @@ TEST(OptionsTest, HelpListsEveryFlagAndScriptCommand) {
     EXPECT_NE(help.find("  " + args[0] + " "), std::string::npos) << args[0];
   }
   for (const char* command :
-       {"wait", "wait-frames", "wait-scene", "click", "key", "move", "look", "tap", "expect-scene",
-        "expect-text", "expect-active", "expect-inactive", "expect-interactable",
+       {"wait", "wait-frames", "wait-real", "wait-scene", "click", "key", "move", "look", "tap",
+        "expect-scene", "expect-text", "expect-active", "expect-inactive", "expect-interactable",
         "expect-not-interactable", "expect-log", "screenshot", "quit"})
-    EXPECT_NE(help.find(std::string(command) + " "), std::string::npos) << command;
+    EXPECT_NE(app::FindScriptCommand(command), nullptr) << command;
+  // The help is made from the table the runner dispatches on: every entry, with its syntax.
+  for (const app::CommandSpec& spec : app::ScriptCommands()) {
+    std::string usage = "\n  " + std::string(spec.name);
+    if (!spec.syntax.empty()) usage += " " + std::string(spec.syntax);
+    EXPECT_NE(help.find(usage + " "), std::string::npos) << usage;
+  }
 }
 
 TEST(OptionsTest, RefusesBadFlagsWithAReason) {

@@ -32,6 +32,21 @@ TEST(ScriptParseTest, UnknownCommandsAndWrongArgumentCountsAreRefusedWithTheLine
            {"move 1 0\n", "line 1: move takes 3 argument(s)"},
            {"wait-scene A 1 2\n", "line 1: wait-scene takes 1 to 2 argument(s)"},
            {"sky\n", "line 1: sky takes 1 to 2 argument(s)"},
+           {"expect-log   \n", "line 1: expect-log needs an argument"},
+           // Each command's own check: a wait on infinity or on nothing would never end.
+           {"wait inf\n", "line 1: wait: 'inf' is not a number"},
+           {"wait-real nan\n", "line 1: wait-real: 'nan' is not a number"},
+           {"wait-scene MainMenu soon\n", "line 1: wait-scene: 'soon' is not a number"},
+           {"move 1 x 2\n", "line 1: move: 'x' is not a number"},
+           {"key G press\n", "line 1: key: the second word must be down, up or tap"},
+           {"press Jump twice\n", "line 1: press: the second word must be down, up or tap"},
+           {"wait-frames 1e300\n",
+            "line 1: wait-frames: N must be a whole number from 0 to 1000000000"},
+           {"wait-frames 2.5\n",
+            "line 1: wait-frames: N must be a whole number from 0 to 1000000000"},
+           {"sky 25\n", "line 1: sky: the hour runs from 0 to 24"},
+           {"sky 6 Snow\n",
+            "line 1: sky: 'Snow' is no weather (Clear, Overcast, Rain, Fog, Storm)"},
        }) {
     std::string error;
     EXPECT_FALSE(app::ParseScript(text, &error));
@@ -75,13 +90,28 @@ TEST_F(ScriptRunTest, FailuresNameTheLineAndTheReason) {
   EXPECT_EQ(failure, "line 2: click: no object named NoSuchButton");
   EXPECT_EQ(Run("expect-scene GamePlay\n", &failure), app::ScriptRunner::Status::Failed);
   EXPECT_EQ(failure, "line 1: expect-scene: the active scene is SplashScreen");
-  for (const char* endless : {"wait inf\n", "wait nan\n", "wait-scene MainMenu inf\n"}) {
-    EXPECT_EQ(Run(endless, &failure), app::ScriptRunner::Status::Failed) << endless;
-    EXPECT_NE(failure.find("is not a number"), std::string::npos) << failure;
-  }
   eng->SetTimeScale(0);
   EXPECT_EQ(Run("wait 1\n", &failure), app::ScriptRunner::Status::Failed);
   EXPECT_NE(failure.find("time scale 0"), std::string::npos);
+}
+
+TEST_F(ScriptRunTest, UnderAnAdvertisementsHoldGameTimeWaitsAndRealTimeDoesNot) {
+  StartIn("SplashScreen");
+  eng->HoldGameTime("test");
+  eng->SetTimeScale(1);
+  const double game_time = eng->time().time;
+  EXPECT_EQ(Run("wait-real 2\nexpect-scene SplashScreen\n"), app::ScriptRunner::Status::Quit);
+  EXPECT_EQ(eng->time().time, game_time);
+  // A wait on game time gives up after a minute of real time, not after 600 frames.
+  std::string failure;
+  const double real_time = eng->time().unscaledTime;
+  EXPECT_EQ(Run("wait 1\n", &failure), app::ScriptRunner::Status::Failed);
+  EXPECT_EQ(failure,
+            "line 1: wait: game time has been held for 60 s (an advertisement covers "
+            "the game)");
+  EXPECT_NEAR(eng->time().unscaledTime - real_time, 60, 0.1);
+  eng->ReleaseGameTime("test");
+  EXPECT_EQ(Run("wait 1\n"), app::ScriptRunner::Status::Quit);
 }
 
 TEST_F(ScriptRunTest, ExpectLogReadsTheLinesWrittenSinceTheScriptWasLoaded) {
@@ -194,8 +224,6 @@ TEST_F(ScriptRunTest, KeysGoThroughTheBindingsAndPressNamesAnAction) {
   std::string failure;
   EXPECT_EQ(Run("press Fly tap\n", &failure), app::ScriptRunner::Status::Failed);
   EXPECT_EQ(failure, "line 1: press: no action is named Fly");
-  EXPECT_EQ(Run("press Jump twice\n", &failure), app::ScriptRunner::Status::Failed);
-  EXPECT_EQ(failure, "line 1: press: the second word must be down, up or tap");
 }
 
 TEST_F(ScriptRunTest, SkyHoldsTheHourAndSwitchesTheWeatherOfAScenesSky) {
@@ -208,9 +236,6 @@ TEST_F(ScriptRunTest, SkyHoldsTheHourAndSwitchesTheWeatherOfAScenesSky) {
   EXPECT_EQ(Run("wait-frames 2\nsky 23 Storm\nwait 2\n"), app::ScriptRunner::Status::Quit);
   EXPECT_FLOAT_EQ(eng->environment().hourOfDay, 23.f) << "held while the day cycle runs";
   EXPECT_EQ(eng->environment().rain, 1.f);
-  for (const char* bad : {"sky 25\n", "sky 6 Snow\n"})
-    EXPECT_EQ(Run(bad, &failure), app::ScriptRunner::Status::Failed) << bad;
-  EXPECT_NE(failure.find("'Snow' is no weather"), std::string::npos) << failure;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ wait-scene LevelSelection
 wait 0.5
 click PlayLevel(1)
 wait-scene GamePlay
-wait 8
+wait-real 8
 click CloseAd
 wait 4
 screenshot $WORK/level.png

@@ -142,6 +142,63 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
   EXPECT_EQ(eng.FindIncludingInactive("V"), nullptr);
 }
 
+TEST_F(LifecycleTest, ARefReadsEmptyFromTheMomentItsTargetOrItsObjectIsDoomed) {
+  GameObject* parent = nullptr;
+  GameObject* child = nullptr;
+  GameObject* lone = nullptr;
+  Start([&](Scene& s) {
+    parent = &s.CreateObject("Parent");
+    child = &s.CreateObject("Child", parent);
+    child->AddComponent<Probe>();
+    lone = &s.CreateObject("Lone");
+    lone->AddComponent<Probe>();
+  });
+  Frame();
+  engine::Ref<GameObject> parent_ref = parent, child_ref = child;
+  engine::Ref<Probe> on_child = child->GetComponent<Probe>();
+  engine::Ref<Probe> on_lone = lone->GetComponent<Probe>();
+  eng.Destroy(*parent);
+  eng.Destroy(*on_lone);
+  // Destroyed at the end of the frame, but already gone for every lookup: the finds agree.
+  EXPECT_FALSE(parent_ref);
+  EXPECT_FALSE(child_ref);
+  EXPECT_FALSE(on_child);
+  EXPECT_FALSE(on_lone);
+  EXPECT_EQ(eng.Find("Child"), nullptr);
+  EXPECT_NE(eng.Find("Lone"), nullptr);  // only its component goes
+  Frame();
+  EXPECT_FALSE(parent_ref);
+  EXPECT_FALSE(on_child);
+  EXPECT_FALSE(on_lone);
+  EXPECT_EQ(lone->GetComponent<Probe>(), nullptr);
+}
+
+TEST_F(LifecycleTest, AChildTakenFromADoomedParentBeforeTheEndOfTheFrameLivesOn) {
+  GameObject* parent = nullptr;
+  GameObject* child = nullptr;
+  GameObject* adopted = nullptr;
+  Start([&](Scene& s) {
+    parent = &s.CreateObject("Parent");
+    child = &s.CreateObject("Child", parent);
+    child->AddComponentWith<Probe>([](Probe& p) { p.id = "child"; });
+    adopted = &s.CreateObject("Adopted");
+  });
+  Frame();
+  engine::Ref<GameObject> child_ref = child;
+  eng.Destroy(*parent);
+  EXPECT_FALSE(child_ref);
+  child->SetParent(nullptr);
+  adopted->SetParent(parent);  // and one put under it goes with it
+  EXPECT_TRUE(child_ref);
+  EXPECT_EQ(eng.Find("Adopted"), nullptr);
+  trace.clear();
+  Frame();
+  EXPECT_TRUE(child_ref);
+  EXPECT_EQ(eng.Find("Child"), child);
+  EXPECT_EQ(eng.FindIncludingInactive("Adopted"), nullptr);
+  EXPECT_NE(std::find(trace.begin(), trace.end(), "child.update"), trace.end());
+}
+
 TEST_F(LifecycleTest, WhatAnOnDestroyLeavesBehindIsCleanedUpWithItsScene) {
   // Leaves an effect behind, and adds to its own object on the way out.
   class Leaver : public Component {
@@ -239,7 +296,7 @@ TEST_F(LifecycleTest, OneFrameRunsItsPhasesInOrder) {
       engine().CreateObject("Late").AddComponentWith<Probe>([](Probe& p) { p.id = "new"; });
       engine().Destroy(*victim);
       engine().LoadScene("Next");
-      walker->transform().localPosition.z = 0;  // into the trigger volume
+      walker->transform().SetLocalPosition({0, 0, 0});  // into the trigger volume
     }
     void OnLateUpdate() override {
       if (armed) Trace("late");
@@ -268,7 +325,7 @@ TEST_F(LifecycleTest, OneFrameRunsItsPhasesInOrder) {
       c.size = {2, 2, 2};
     });
     driver->walker = &s.CreateObject("Walker");
-    driver->walker->transform().localPosition.z = 10;
+    driver->walker->transform().SetLocalPosition({0, 0, 10});
     driver->walker->AddComponentWith<engine::Collider>(
         [](engine::Collider& c) { c.shape = engine::Collider::Shape::Sphere; });
     driver->victim = &s.CreateObject("Victim");

@@ -17,7 +17,7 @@ TEST(TurntableTest, RestsWhileHeldAndForAMomentAfter) {
   auto& model = eng.CreateObject("Model");
   auto& table = model.AddComponentWith<frontend::Turntable>(
       [&](frontend::Turntable& t) { t.held = [&held] { return held; }; });
-  const auto yaw = [&] { return engine::ToEuler(model.transform().localRotation).y; };
+  const auto yaw = [&] { return engine::ToEuler(model.transform().localRotation()).y; };
   const auto run = [&](float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5f); ++i) eng.Step(1.f / 60);
   };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui.h"
 #include "frontend/player_selection.h"
@@ -161,6 +162,15 @@ TEST_F(PlayerSelectionTest, DebugGrantAddsCoinsOnEveryVisit) {
   EXPECT_EQ(Setting("Coins"), 12010);
   Revisit();  // the shipped content leaves it off
   EXPECT_EQ(Setting("Coins"), 12010);
+}
+
+TEST_F(PlayerSelectionTest, DebugGrantStopsAtTheLargestBalanceInsteadOfOverflowing) {
+  SetSetting("Coins", std::numeric_limits<int>::max() - 100);
+  StartIn("PlayerSelection");
+  Selection().add_coins_here_deafult = true;
+  Frame();
+  EXPECT_EQ(Setting("Coins"), std::numeric_limits<int>::max());
+  EXPECT_EQ(TextOf("Coins_show_text"), std::to_string(std::numeric_limits<int>::max()));
 }
 
 TEST_F(PlayerSelectionTest, PlayHandsTheChosenCharacterToTheSession) {

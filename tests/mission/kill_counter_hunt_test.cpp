@@ -42,11 +42,11 @@ class HuntTest : public testing_support::GameFixture {
       gc.tag = "GameController";
       controller = &gc.AddComponent<HuntController>();
       engine::GameObject& floor = s.CreateObject("Floor");
-      floor.transform().localPosition = {0, -0.5f, 0};
+      floor.transform().SetLocalPosition({0, -0.5f, 0});
       floor.AddComponentWith<engine::Collider>([](engine::Collider& c) { c.size = {300, 1, 300}; });
       if (wall) {
         engine::GameObject& w = s.CreateObject("Wall");
-        w.transform().localPosition = {0, 2, 10};
+        w.transform().SetLocalPosition({0, 2, 10});
         w.AddComponentWith<engine::Collider>([](engine::Collider& c) { c.size = {30, 4, 1}; });
       }
       player = &fps::BuildPlayer(s);
@@ -55,7 +55,7 @@ class HuntTest : public testing_support::GameFixture {
         fps::NpcSpec desc;
         desc.detectRange = detect_range;
         engine::GameObject& npc = fps::BuildNpc(s, desc);
-        npc.transform().localPosition = at;
+        npc.transform().SetLocalPosition(at);
       }
     });
     eng->StartScene("Hunt");

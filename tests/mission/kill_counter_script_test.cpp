@@ -59,7 +59,7 @@ class KillCounterTest : public testing_support::GameFixture {
     controller = &gc.AddComponent<RecordingController>();
 
     engine::GameObject& floor = s.CreateObject("Floor");
-    floor.transform().localPosition = {0, -0.5f, 0};
+    floor.transform().SetLocalPosition({0, -0.5f, 0});
     floor.AddComponentWith<engine::Collider>([](engine::Collider& c) { c.size = {400, 1, 400}; });
 
     player = &fps::BuildPlayer(s);
@@ -84,8 +84,8 @@ class KillCounterTest : public testing_support::GameFixture {
       g.Player = player;
       for (int n = 1; n <= 15; ++n) {
         engine::GameObject& p = s.CreateObject("Spawnpoints[" + std::to_string(n - 1) + "]");
-        p.transform().localPosition = {static_cast<float>(n) * 10, 0, -30};
-        p.transform().localRotation = engine::FromEuler(0, 90);  // not the player's to take
+        p.transform().SetLocalPosition({static_cast<float>(n) * 10, 0, -30});
+        p.transform().SetLocalRotation(engine::FromEuler(0, 90));  // not the player's to take
         g.Spawnpoints.emplace_back(&p);
       }
       for (engine::GameObject* part : fps::GunParts(*player)) g.GunsParts.emplace_back(part);

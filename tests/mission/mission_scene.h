@@ -133,7 +133,7 @@ class MissionTest : public testing_support::GameFixture {
 
     if (spec_.sfxController) {
       auto& sfx = Plain(s, "SFXController");
-      sfx.transform().localPosition = {1, 2, 3};
+      sfx.transform().SetLocalPosition({1, 2, 3});
       auto& music = Plain(s, "BGMusicLoops[0]", &sfx);
       music.AddComponent<engine::AudioSource>().clip = "music_loop";
       c.SFX_Elements.BGMusicLoops.emplace_back(music);
@@ -176,7 +176,7 @@ class MissionTest : public testing_support::GameFixture {
       const std::string n = std::to_string(i);
       Level_Data level;
       auto& world = Plain(s, "W" + n);
-      world.transform().localPosition = {0, -100.f * static_cast<float>(i), 0};
+      world.transform().SetLocalPosition({0, -100.f * static_cast<float>(i), 0});
       level.LevelObject = &world;
       auto& spawn = Plain(s, "S" + n, &world);
       spawn.transform().SetPosition({10.f * static_cast<float>(i), 0, 0});

@@ -33,7 +33,7 @@ class MainMenusTest : public testing_support::GameFixture {
   void Start(int groups = 3) {
     eng->RegisterScene("Menu", [this, groups](engine::Scene& s) {
       engine::GameObject& floor = s.CreateObject("Floor");
-      floor.transform().localPosition = {0, -0.5f, 0};
+      floor.transform().SetLocalPosition({0, -0.5f, 0});
       floor.AddComponentWith<engine::Collider>([](engine::Collider& c) { c.size = {50, 1, 50}; });
       player = &fps::BuildPlayer(s);
       std::vector<engine::GameObject*> npc_groups;

@@ -30,14 +30,16 @@ class EdgeClimbTest : public PresentationTest {
  protected:
   engine::Collider& Box(const std::string& name, engine::Vec3 at, bool trigger) {
     engine::GameObject& o = eng.CreateObject(name);
-    o.transform().localPosition = at;
+    o.transform().SetLocalPosition(at);
     return o.AddComponentWith<engine::Collider>([&](engine::Collider& c) {
       c.size = {2, 2, 2};
       c.isTrigger = trigger;
     });
   }
   void Move(engine::GameObject& o, float z) {
-    o.transform().localPosition.z = z;
+    engine::Vec3 p = o.transform().localPosition();
+    p.z = z;
+    o.transform().SetLocalPosition(p);
     Frame();
   }
 };

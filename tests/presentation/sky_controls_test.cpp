@@ -99,11 +99,11 @@ TEST_F(SkyControlsTest, TheBarShowsTheTransitionAsItsHorizontalScale) {
   const float progress = sky->weatherTransitionProgress();
   EXPECT_NEAR(progress, 0.25f, 0.02f);
   Frame();
-  EXPECT_NEAR(bar.transform().localScale.x, sky->weatherTransitionProgress(), 0.005f);
-  EXPECT_FLOAT_EQ(bar.transform().localScale.y, 1.f);
-  EXPECT_EQ(controls.m_scale, bar.transform().localScale);
+  EXPECT_NEAR(bar.transform().localScale().x, sky->weatherTransitionProgress(), 0.005f);
+  EXPECT_FLOAT_EQ(bar.transform().localScale().y, 1.f);
+  EXPECT_EQ(controls.m_scale, bar.transform().localScale());
   Frame(4 * 60);
-  EXPECT_FLOAT_EQ(bar.transform().localScale.x, 1.f);
+  EXPECT_FLOAT_EQ(bar.transform().localScale().x, 1.f);
 }
 
 TEST_F(SkyControlsTest, WithoutABarOnlyTheHourIsDriven) {

@@ -23,7 +23,7 @@ class StageOrbitTest : public PresentationTest {
     rotation = &pivot->AddComponent<CameraRotation>();
     camera = &eng.CreateObject("Main Camera", pivot);
     camera->AddComponent<engine::Camera>();
-    camera->transform().localPosition = {0, 0.5f, -3};
+    camera->transform().SetLocalPosition({0, 0.5f, -3});
     Frame();  // started: v3 taken from the pivot
   }
   ~StageOrbitTest() override { touch::Touchscreen::SetFingerCount(0); }
@@ -64,7 +64,7 @@ TEST_F(StageOrbitTest, SecondaryAndMiddleDragsTurnThePivotAtTheirRate) {
     Drag(button, 60, -30);  // 6 units right, 3 up at 1080 lines
     EXPECT_NEAR(Angles().y, 6 * 100 * kDt, 1e-4f);
     EXPECT_NEAR(Angles().x, -3 * 100 * kDt, 1e-4f);
-    const engine::Vec3 e = engine::ToEuler(pivot->transform().localRotation);
+    const engine::Vec3 e = engine::ToEuler(pivot->transform().localRotation());
     EXPECT_NEAR(e.y, Angles().y, 1e-3f);
   }
   // Pitch is not limited: a long upward drag turns the view over the top.
@@ -84,30 +84,30 @@ TEST_F(StageOrbitTest, ThePrimaryButtonAndTouchAloneNeverTurnIt) {
 }
 
 TEST_F(StageOrbitTest, TheWheelZoomsWithinLimitsAndTheCameraIsPlacedFromTheFirstFrame) {
-  EXPECT_EQ(camera->transform().localPosition, engine::Vec3(0, 0, -6))
+  EXPECT_EQ(camera->transform().localPosition(), engine::Vec3(0, 0, -6))
       << "x and y too, without any scroll";
   input().QueueScroll(10);  // one unit of the axis: -6 + 10 = 4, held at -2.5
   Frame();
-  EXPECT_FLOAT_EQ(camera->transform().localPosition.z, -2.5f);
+  EXPECT_FLOAT_EQ(camera->transform().localPosition().z, -2.5f);
   input().QueueScroll(-20);  // -2.5 - 20 = -22.5, held at -8.5
   Frame();
-  EXPECT_FLOAT_EQ(camera->transform().localPosition.z, -8.5f);
+  EXPECT_FLOAT_EQ(camera->transform().localPosition().z, -8.5f);
   input().QueueScroll(1);  // one notch
   Frame();
-  EXPECT_FLOAT_EQ(camera->transform().localPosition.z, -7.5f);
+  EXPECT_FLOAT_EQ(camera->transform().localPosition().z, -7.5f);
 }
 
 TEST_F(StageOrbitTest, ZoomOffOrNoMainCameraLeavesTheCameraAlone) {
   rotation->zoom = false;
-  camera->transform().localPosition = {1, 2, 3};
+  camera->transform().SetLocalPosition({1, 2, 3});
   input().QueueScroll(5);
   Frame();
-  EXPECT_EQ(camera->transform().localPosition, engine::Vec3(1, 2, 3));
+  EXPECT_EQ(camera->transform().localPosition(), engine::Vec3(1, 2, 3));
   rotation->zoom = true;
   camera->GetComponent<engine::Camera>()->isMain = false;
   input().QueueScroll(5);
   Frame();
-  EXPECT_EQ(camera->transform().localPosition, engine::Vec3(1, 2, 3));
+  EXPECT_EQ(camera->transform().localPosition(), engine::Vec3(1, 2, 3));
   EXPECT_FLOAT_EQ(rotation->p3.z, -6) << "no camera: the wheel is not even read";
 }
 

@@ -124,7 +124,7 @@ class MenuTest : public SurvivalTest {
  protected:
   GameObject& Tab(GameObject& bar, const std::string& name, float x) {
     GameObject& o = eng.CreateObject(name, &bar);
-    o.transform().localPosition = {x, 0, 0};
+    o.transform().SetLocalPosition({x, 0, 0});
     o.AddComponentWith<survival_kit::CraftingTab>([&](survival_kit::CraftingTab& t) {
       t.DisplayName = name + " tab";
       t.Category = name;
@@ -134,7 +134,7 @@ class MenuTest : public SurvivalTest {
   static engine::Prefab Highlight() {
     return [](engine::Scene& s) -> GameObject& {
       GameObject& o = s.CreateObject("Highlight");
-      o.transform().localScale = {3, 3, 3};
+      o.transform().SetLocalScale({3, 3, 3});
       return o;
     };
   }
@@ -163,7 +163,7 @@ TEST_F(MenuTest, TheHighlightFollowsTheChosenTabAndTheListHearsOnlyNewTabs) {
   ASSERT_TRUE(highlight);
   EXPECT_EQ(highlight->parent(), &bar);
   EXPECT_EQ(highlight->siblingIndex(), 0u) << "behind the tabs";
-  EXPECT_EQ(highlight->transform().localScale, Vec3(1, 1, 1));
+  EXPECT_EQ(highlight->transform().localScale(), Vec3(1, 1, 1));
   EXPECT_TRUE(highlight->activeSelf());
   EXPECT_EQ(menu.SelectedCategory.Get().get(), tools.GetComponent<survival_kit::CraftingTab>());
   EXPECT_EQ(titleText.text, "Tools tab");

@@ -30,7 +30,7 @@ class DeathTest : public SurvivalTest {
   GameObject& SpawnPoint(const Vec3& at) {
     GameObject& o = eng.CreateObject("SpawnPoint");
     o.tag = kSpawnPointTag;
-    o.transform().localPosition = at;
+    o.transform().SetLocalPosition(at);
     return o;
   }
   GameObject* player;
@@ -62,8 +62,8 @@ TEST_F(DeathTest, HealthReachingZeroOnceIsOneDeathAndTheRestOfTheTimeline) {
   EXPECT_NEAR(player->transform().position().x, 0.f, 0.01f) << "not moved before 10 s";
   RunFor(0.2f);
   EXPECT_NEAR(player->transform().position().x, 20.f, 0.01f) << "moved at 10 s";
-  EXPECT_EQ(camera->transform().localPosition, Vec3(0, 1.6f, 0)) << "camera back in its place";
-  EXPECT_EQ(camera->transform().localRotation, engine::Quat(1, 0, 0, 0));
+  EXPECT_EQ(camera->transform().localPosition(), Vec3(0, 1.6f, 0)) << "camera back in its place";
+  EXPECT_EQ(camera->transform().localRotation(), engine::Quat(1, 0, 0, 0));
   EXPECT_EQ(respawns, 0);
   EXPECT_EQ(hub->Health.Get(), 0.f);
   EXPECT_FALSE(movement->enabled());

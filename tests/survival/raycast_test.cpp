@@ -25,7 +25,7 @@ class RayTest : public SurvivalTest {
     GameObject& player = eng.CreateObject("Player");
     hub = &player.AddComponent<PlayerEventHandler>();
     camera = &eng.CreateObject("MainCamera", &player);
-    camera->transform().localPosition = {0, 1.6f, 0};
+    camera->transform().SetLocalPosition({0, 1.6f, 0});
     auto& view = camera->AddComponent<engine::Camera>();
     ray = &player.AddComponentWith<RaycastManager>(
         [&](RaycastManager& r) { r.m_WorldCamera = &view; });
@@ -40,7 +40,7 @@ class RayTest : public SurvivalTest {
       p.log = &hooks;
     });
   }
-  void Turn(float yaw) { camera->transform().localRotation = engine::FromEuler(0, yaw); }
+  void Turn(float yaw) { camera->transform().SetLocalRotation(engine::FromEuler(0, yaw)); }
 
   PlayerEventHandler* hub;
   GameObject* camera;

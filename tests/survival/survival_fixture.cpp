@@ -86,7 +86,7 @@ SurvivalTest::~SurvivalTest() {
 
 GameObject& SurvivalTest::Box(const std::string& name, const Vec3& position, const Vec3& size) {
   GameObject& o = eng.CreateObject(name);
-  o.transform().localPosition = position;
+  o.transform().SetLocalPosition(position);
   o.AddComponentWith<engine::Collider>([&](engine::Collider& c) { c.size = size; });
   return o;
 }

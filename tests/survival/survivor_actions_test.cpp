@@ -254,7 +254,7 @@ class BuildTest : public ActTest {
   BuildTest() {
     wheel = player->GetComponent<survival_kit::BuildingWheel>();
     // Look down at the ground a few steps ahead.
-    player->FindChild("MainCamera")->transform().localRotation = engine::FromEuler(35, 0);
+    player->FindChild("MainCamera")->transform().SetLocalRotation(engine::FromEuler(35, 0));
   }
   bool Choose(const std::string& piece) {
     input->buildWheelPressed = true;
@@ -323,7 +323,7 @@ TEST_F(BuildTest, SomethingInTheWayOrNoGroundInReachRefusesThePiece) {
   Frame();
   EXPECT_EQ(wheel->Preview.Get(), survival_kit::PreviewState::Invalid);
 
-  player->FindChild("MainCamera")->transform().localRotation = engine::FromEuler(-60, 0);
+  player->FindChild("MainCamera")->transform().SetLocalRotation(engine::FromEuler(-60, 0));
   Frame();
   EXPECT_FALSE(hub->CanShowObjectPreview.Get()) << "looking at the sky";
   EXPECT_EQ(wheel->Preview.Get(), survival_kit::PreviewState::Hidden);

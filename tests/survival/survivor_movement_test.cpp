@@ -68,7 +68,7 @@ TEST_F(MoveTest, RunningBackwardsOrCrouchedIsRefused) {
   const float z0 = Z();
   RunFor(1.f);
   EXPECT_NEAR(Z() - z0, 2.f, 0.3f) << "crouching speed";
-  EXPECT_LT(player->FindChild("MainCamera")->transform().localPosition.y, 1.2f) << "eyes lowered";
+  EXPECT_LT(player->FindChild("MainCamera")->transform().localPosition().y, 1.2f) << "eyes lowered";
 }
 
 TEST_F(MoveTest, AJumpLeavesTheGroundAndEndsOnLanding) {

@@ -184,8 +184,8 @@ void BuildingWheel::OnUpdate() {
   const bool valid = level && HasMaterials(*piece) && !Blocked(*piece, hit.point, yaw);
   if (preview_) {
     engine::Transform& t = preview_->transform();
-    t.localPosition = hit.point;
-    t.localRotation = engine::FromEuler(0, yaw);
+    t.SetLocalPosition(hit.point);
+    t.SetLocalRotation(engine::FromEuler(0, yaw));
     if (auto* r = preview_->GetComponent<engine::MeshRenderer>()) {
       r->size = piece->Size;
       r->offset = {0, piece->Size.y / 2, 0};

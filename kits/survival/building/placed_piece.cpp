@@ -17,7 +17,7 @@ GameObject& Part(engine::Scene& scene, GameObject& parent, const std::string& na
                  MeshRenderer::Shape shape, const Vec3& size, const Vec3& at, engine::Color color,
                  bool emissive = false) {
   GameObject& o = scene.CreateObject(name, &parent);
-  o.transform().localPosition = at;
+  o.transform().SetLocalPosition(at);
   o.AddComponentWith<MeshRenderer>([&](MeshRenderer& r) {
     r.shape = shape;
     r.size = size;
@@ -32,8 +32,8 @@ GameObject& Part(engine::Scene& scene, GameObject& parent, const std::string& na
 GameObject& BuildPlacedPiece(engine::Scene& scene, const BuildPiece& piece, const Vec3& position,
                              float yaw) {
   GameObject& root = scene.CreateObject(piece.Name);
-  root.transform().localPosition = position;
-  root.transform().localRotation = engine::FromEuler(0, yaw);
+  root.transform().SetLocalPosition(position);
+  root.transform().SetLocalRotation(engine::FromEuler(0, yaw));
   const Vec3 s = piece.Size;
   root.AddComponentWith<engine::Collider>([&](engine::Collider& c) {
     c.size = s;

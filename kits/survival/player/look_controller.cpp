@@ -22,18 +22,18 @@ void LookController::OnUpdate() {
 }
 
 float LookController::yaw() const {
-  return engine::ToEuler(transform().localRotation).y;
+  return engine::ToEuler(transform().localRotation()).y;
 }
 
 float LookController::pitch() const {
-  return cameraObject ? engine::ToEuler(cameraObject->transform().localRotation).x : 0.f;
+  return cameraObject ? engine::ToEuler(cameraObject->transform().localRotation()).x : 0.f;
 }
 
 void LookController::Turn(float yaw_degrees, float pitch_degrees) {
-  transform().localRotation = engine::FromEuler(0, yaw() + yaw_degrees);
+  transform().SetLocalRotation(engine::FromEuler(0, yaw() + yaw_degrees));
   if (cameraObject) {
     const float p = std::clamp(pitch() + pitch_degrees, minPitch, maxPitch);
-    cameraObject->transform().localRotation = engine::FromEuler(p, 0);
+    cameraObject->transform().SetLocalRotation(engine::FromEuler(p, 0));
   }
 }
 

@@ -136,8 +136,9 @@ void MovementController::OnUpdate() {
 
   if (cameraObject) {
     const float eye = m.Crouch.Active() ? crouchEyeHeight : standEyeHeight;
-    engine::Vec3& p = cameraObject->transform().localPosition;
+    engine::Vec3 p = cameraObject->transform().localPosition();
     p.y += (eye - p.y) * std::clamp(10.f * dt, 0.f, 1.f);
+    cameraObject->transform().SetLocalPosition(p);
   }
 }
 

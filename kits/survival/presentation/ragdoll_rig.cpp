@@ -14,7 +14,7 @@ void RagdollRig::Enable() {
   for (auto& bone : bones) {
     if (!bone) continue;
     poses_.push_back(
-        {bone, bone->transform().localPosition, bone->transform().localRotation, bone->layer});
+        {bone, bone->transform().localPosition(), bone->transform().localRotation(), bone->layer});
     bone->layer = ragdollLayer;
   }
 }
@@ -24,8 +24,8 @@ void RagdollRig::Disable() {
   active_ = false;
   for (Pose& p : poses_) {
     if (!p.bone) continue;
-    p.bone->transform().localPosition = p.position;
-    p.bone->transform().localRotation = p.rotation;
+    p.bone->transform().SetLocalPosition(p.position);
+    p.bone->transform().SetLocalRotation(p.rotation);
     p.bone->layer = p.layer;
   }
   poses_.clear();
@@ -53,7 +53,7 @@ void RagdollRig::OnUpdate() {
     if (p.tip < 80.f) {
       const float turn = std::min(tipSpeed * dt, 80.f - p.tip);
       p.tip += turn;
-      t.localRotation = t.localRotation * engine::FromEuler(turn, 0);
+      t.SetLocalRotation(t.localRotation() * engine::FromEuler(turn, 0));
     }
   }
 }

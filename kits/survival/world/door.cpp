@@ -7,9 +7,9 @@
 namespace survival_kit {
 
 void Door::OnCreate() {
-  closed_yaw_ = engine::ToEuler(transform().localRotation).y;
+  closed_yaw_ = engine::ToEuler(transform().localRotation()).y;
   angle_ = open ? openAngle : 0.f;
-  transform().localRotation = engine::FromEuler(0, closed_yaw_ + angle_);
+  transform().SetLocalRotation(engine::FromEuler(0, closed_yaw_ + angle_));
 }
 
 void Door::OnUpdate() {
@@ -17,7 +17,7 @@ void Door::OnUpdate() {
   if (angle_ == target) return;
   const float step = swingSpeed * engine().time().deltaTime;
   angle_ = angle_ < target ? std::min(target, angle_ + step) : std::max(target, angle_ - step);
-  transform().localRotation = engine::FromEuler(0, closed_yaw_ + angle_);
+  transform().SetLocalRotation(engine::FromEuler(0, closed_yaw_ + angle_));
 }
 
 void Door::OnInteract(PlayerHub&) {

@@ -47,14 +47,14 @@ class WindowRenderTest : public ::testing::Test {
     std::filesystem::create_directories(dir_);
     eng_.RegisterScene("Shot", [](engine::Scene& s) {
       auto& cam = s.CreateObject("Camera");
-      cam.transform().localPosition = {0, 1.5f, -6};
+      cam.transform().SetLocalPosition({0, 1.5f, -6});
       cam.AddComponent<engine::Camera>();
       auto& ground = s.CreateObject("Ground").AddComponent<MeshRenderer>();
       ground.shape = MeshRenderer::Shape::Plane;
       ground.size = {200, 1, 200};
       ground.color = {0.3f, 0.55f, 0.2f, 1};
       auto& box = s.CreateObject("Target");
-      box.transform().localPosition = {0, 1.5f, 0};
+      box.transform().SetLocalPosition({0, 1.5f, 0});
       auto& m = box.AddComponent<MeshRenderer>();
       m.color = {0.9f, 0.1f, 0.1f, 1};
       m.emissive = true;  // its colour is exact, whatever the light

@@ -37,7 +37,7 @@ class CharacterTest : public PhysicsTest {
   }
   CharacterController& Spawn(const Vec3& feet) {
     GameObject& o = eng.CreateObject("Hero");
-    o.transform().localPosition = feet;
+    o.transform().SetLocalPosition(feet);
     auto& cc = o.AddComponent<CharacterController>();
     walker = &o.AddComponent<Walker>();
     return cc;
@@ -53,7 +53,7 @@ TEST_F(CharacterTest, SettlesOnTheGroundAndStandsStill) {
   auto& cc = Spawn({0, 1, 0});
   // A part of the character's own body inside the capsule must not push it around.
   GameObject& arm = eng.CreateObject("Arm", &cc.gameObject());
-  arm.transform().localPosition = {0.3f, 1.2f, 0};
+  arm.transform().SetLocalPosition({0.3f, 1.2f, 0});
   arm.AddComponentWith<Collider>([](Collider& c) { c.size = {0.3f, 0.3f, 0.8f}; });
   Run(60);
   ASSERT_TRUE(cc.isGrounded());
@@ -154,9 +154,9 @@ TEST_F(CharacterTest, WalksUpGentleSlopesButNotSteepOnes) {
     // A long plank tilted up along +Z, its top surface leaving the ground at z 2.
     GameObject& ramp = eng.CreateObject("Ramp");
     const float a = glm::radians(degrees);
-    ramp.transform().localRotation = engine::FromEuler(-degrees, 0);  // negative pitch: up
-    ramp.transform().localPosition = {0, 5 * std::sin(a) - 0.1f * std::cos(a),
-                                      2 + 5 * std::cos(a) + 0.1f * std::sin(a)};
+    ramp.transform().SetLocalRotation(engine::FromEuler(-degrees, 0));  // negative pitch: up
+    ramp.transform().SetLocalPosition(
+        {0, 5 * std::sin(a) - 0.1f * std::cos(a), 2 + 5 * std::cos(a) + 0.1f * std::sin(a)});
     ramp.AddComponentWith<Collider>([](Collider& c) { c.size = {4, 0.2f, 10}; });
     auto& cc = Spawn({0, 0.05f, 0});
     walker->walk = {0, 0, 3};

@@ -27,7 +27,7 @@ class PhysicsTest : public ::testing::Test {
   GameObject& Box(const std::string& name, const Vec3& position, const Vec3& size,
                   bool trigger = false, int layer = 0) {
     GameObject& o = eng.CreateObject(name);
-    o.transform().localPosition = position;
+    o.transform().SetLocalPosition(position);
     o.layer = layer;
     o.AddComponentWith<Collider>([&](Collider& c) {
       c.shape = Collider::Shape::Box;
@@ -40,13 +40,20 @@ class PhysicsTest : public ::testing::Test {
   GameObject& Sphere(const std::string& name, const Vec3& position, float radius,
                      bool trigger = false) {
     GameObject& o = eng.CreateObject(name);
-    o.transform().localPosition = position;
+    o.transform().SetLocalPosition(position);
     o.AddComponentWith<Collider>([&](Collider& c) {
       c.shape = Collider::Shape::Sphere;
       c.radius = radius;
       c.isTrigger = trigger;
     });
     return o;
+  }
+
+  // Moves the object along one local axis (0 x, 1 y, 2 z), keeping the other two.
+  static void SetLocalAxis(GameObject& o, int axis, float value) {
+    Vec3 p = o.transform().localPosition();
+    p[axis] = value;
+    o.transform().SetLocalPosition(p);
   }
 
   engine::Engine eng;

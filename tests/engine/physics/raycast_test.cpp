@@ -89,8 +89,8 @@ TEST_F(RaycastTest, ARayPassesOutOfTheColliderItStartsIn) {
 
 TEST_F(RaycastTest, ShapesFollowTheirObjectsWithinTheSameFrame) {
   GameObject& parent = eng.CreateObject("Parent");
-  parent.transform().localPosition = {0, 0, 10};
-  parent.transform().localScale = {2, 2, 2};
+  parent.transform().SetLocalPosition({0, 0, 10});
+  parent.transform().SetLocalScale({2, 2, 2});
   GameObject& child = eng.CreateObject("Child", &parent);
   auto& box = child.AddComponentWith<Collider>([](Collider& c) {
     c.size = {1, 1, 1};
@@ -101,22 +101,45 @@ TEST_F(RaycastTest, ShapesFollowTheirObjectsWithinTheSameFrame) {
   EXPECT_NEAR(hit.distance, 7.f, 1e-3f);
 
   // Moved, rescaled and turned without a frame in between: the next query sees it.
-  parent.transform().localPosition = {0, 0, 20};
+  parent.transform().SetLocalPosition({0, 0, 20});
   EXPECT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
   EXPECT_NEAR(hit.distance, 17.f, 1e-3f);
-  parent.transform().localScale = {1, 1, 1};
+  parent.transform().SetLocalScale({1, 1, 1});
   EXPECT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
   EXPECT_NEAR(hit.distance, 18.5f, 1e-3f);
   // Turned 45 degrees about Y: the ray meets the box's edge, sqrt(0.5) from its centre.
-  child.transform().localRotation = engine::FromEuler(0, 45);
+  child.transform().SetLocalRotation(engine::FromEuler(0, 45));
   box.center = {0, 0, 0};
+  box.ShapeChanged();
   EXPECT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
   EXPECT_NEAR(hit.distance, 20.f - std::sqrt(0.5f), 0.05f);
-  // A shape change applies as well.
+  // A shape change applies as well once announced, and at the physics phase in any case.
   box.shape = Collider::Shape::Sphere;
   box.radius = 2;
+  box.ShapeChanged();
   EXPECT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
   EXPECT_NEAR(hit.distance, 18.f, 1e-3f);
+  box.radius = 3;
+  Frame();
+  EXPECT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
+  EXPECT_NEAR(hit.distance, 17.f, 1e-3f);
+}
+
+TEST_F(RaycastTest, AMoveAnywhereAboveAColliderOrANewParentReachesTheNextQuery) {
+  GameObject& root = eng.CreateObject("Root");
+  GameObject& mid = eng.CreateObject("Mid", &root);
+  GameObject& leaf = eng.CreateObject("Leaf", &mid);
+  leaf.transform().SetLocalPosition({0, 0, 10});
+  leaf.AddComponent<Collider>();
+  RaycastHit hit;
+  ASSERT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
+  EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+  root.transform().SetPosition({0, 0, 5});
+  ASSERT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
+  EXPECT_NEAR(hit.distance, 14.5f, 1e-3f);
+  mid.SetParent(nullptr, false);  // back to where its own local values put it
+  ASSERT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 100, &hit));
+  EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
 }
 
 TEST_F(RaycastTest, DisabledInactiveAndDestroyedCollidersAreNotInTheWorld) {
@@ -140,12 +163,15 @@ TEST_F(RaycastTest, DisabledInactiveAndDestroyedCollidersAreNotInTheWorld) {
   // A collider added to an inactive object waits until the object is active.
   GameObject& hidden = eng.CreateObject("Hidden");
   hidden.SetActive(false);
-  hidden.transform().localPosition = {0, 0, 2};
+  hidden.transform().SetLocalPosition({0, 0, 2});
   hidden.AddComponent<Collider>();
   EXPECT_EQ(physics().colliderCount(), 1u);
 
+  // Destroy waits for the end of the frame, but what waits for it is gone for queries at once, as
+  // it is for finds and references: a ray must not hand out an object the game cannot hold.
   eng.Destroy(wall);
-  EXPECT_TRUE(hits());  // destroy waits for the end of the frame
+  EXPECT_FALSE(hits());
+  EXPECT_EQ(physics().colliderCount(), 1u);
   Frame();
   EXPECT_FALSE(hits());
   EXPECT_EQ(physics().colliderCount(), 0u);

@@ -36,7 +36,7 @@ class TriggerTest : public PhysicsTest {
   }
   // Puts the object at `z` and runs the physics phase of one frame.
   void At(GameObject& o, float z) {
-    o.transform().localPosition.z = z;
+    SetLocalAxis(o, 2, z);
     Frame();
   }
   Log Take() {
@@ -79,14 +79,14 @@ TEST_F(TriggerTest, OnlySolidCollidersThatMoveOrBelongToCharactersEnter) {
   EXPECT_EQ(Take(), Log{});
 
   // Anything that moves counts, however little; a moving trigger still meets no trigger.
-  other_zone.transform().localPosition.x = 1.01f;
-  ground.transform().localPosition.y = -2.01f;
+  SetLocalAxis(other_zone, 0, 1.01f);
+  SetLocalAxis(ground, 1, -2.01f);
   Frame();
   EXPECT_EQ(Take(), Log{"Zone<-Ground"});
 
   // A character's capsule counts even when it has not moved yet.
   GameObject& hero = eng.CreateObject("Hero");
-  hero.transform().localPosition = {0, 0, 0};
+  hero.transform().SetLocalPosition({0, 0, 0});
   hero.AddComponent<engine::CharacterController>();
   Frame();
   EXPECT_EQ(Take(), Log{"Zone<-Hero"});
@@ -130,8 +130,8 @@ TEST_F(TriggerTest, HandlersMayDeactivateAndDestroyWhatTheyMeet) {
     other.gameObject().SetActive(false);
     eng.Destroy(other.gameObject());
   };
-  first.transform().localPosition.z = 5;
-  second.transform().localPosition.z = 5;
+  SetLocalAxis(first, 2, 5);
+  SetLocalAxis(second, 2, 5);
   Frame();
   // Each visitor was gone before its own side could hear; the zone heard both.
   EXPECT_EQ(Take(), (Log{"Zone<-First", "Zone<-Second"}));
@@ -139,12 +139,13 @@ TEST_F(TriggerTest, HandlersMayDeactivateAndDestroyWhatTheyMeet) {
   EXPECT_EQ(Take(), Log{});
   EXPECT_EQ(physics().colliderCount(), 1u);
 
-  // A handler that destroys the trigger's own object mid-notice.
+  // A handler that destroys the trigger's own object mid-notice: from then on the zone is gone
+  // for everyone, so the visitor hears nothing of it.
   GameObject& third = Sphere("Third", {0, 0, 0}, 0.5f);
   Listen(third);
   zone_ears.on_enter = [&](Collider&) { eng.Destroy(zone); };
   At(third, 5);
-  EXPECT_EQ(Take(), (Log{"Zone<-Third", "Third<-Zone"}));
+  EXPECT_EQ(Take(), (Log{"Zone<-Third"}));
   Frame();
   EXPECT_EQ(Take(), Log{});  // a destroyed side reports no exit
   EXPECT_EQ(physics().colliderCount(), 1u);

@@ -72,6 +72,28 @@ TEST_F(FpsTest, CreatureOutsideItsDetectionRangeStaysPut) {
   EXPECT_FALSE(npc.GetComponent<fps::NpcHostile>()->chasing());
 }
 
+TEST_F(FpsTest, CreatureHuntsWhicheverPlayerIsLiveAndWaitsWhenThereIsNone) {
+  GameObject& npc_object = Npc({0, 0, 0});
+  auto& npc = *npc_object.GetComponent<fps::NpcHostile>();
+  RunFor(0.5f);
+  EXPECT_FALSE(npc.chasing());  // nobody to hunt yet
+  GameObject& south = Player({0, 0, -20});
+  GameObject& north = Player({0, 0, 20});
+  north.SetActive(false);
+  RunFor(1.f);
+  EXPECT_TRUE(npc.chasing());
+  EXPECT_LT(npc_object.transform().position().z, -1.f);
+  // The one it hunted goes; it turns to the one that comes.
+  south.SetActive(false);
+  north.SetActive(true);
+  const float z = npc_object.transform().position().z;
+  RunFor(1.f);
+  EXPECT_GT(npc_object.transform().position().z, z + 1.f);
+  eng.Destroy(north);
+  RunFor(0.5f);
+  EXPECT_FALSE(npc.chasing());
+}
+
 class PlayerDeathTest : public FpsTest {
  protected:
   PlayerDeathTest()

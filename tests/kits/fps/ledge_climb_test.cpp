@@ -13,7 +13,7 @@ class LedgeClimbTest : public FpsTest {
   LedgeClimbTest() {
     Box("Ledge", {0, 0.9f, 11}, {10, 1.8f, 10});
     GameObject& volume = eng.CreateObject("Climb");
-    volume.transform().localPosition = {0, 0, 5.5f};
+    volume.transform().SetLocalPosition({0, 0, 5.5f});
     volume.AddComponentWith<engine::Collider>([](engine::Collider& c) {
       c.size = {10, 2.2f, 1};
       c.center = {0, 1.1f, 0};

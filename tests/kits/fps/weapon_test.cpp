@@ -139,7 +139,7 @@ TEST_F(WeaponTest, EveryMissingProjectileOfAShotRepeatsTheMessage) {
 
 TEST_F(WeaponTest, OwnCapsuleAndTriggersDoNotStopTheShot) {
   GameObject& trigger = eng.CreateObject("Zone");
-  trigger.transform().localPosition = {0, 1.6f, 4};
+  trigger.transform().SetLocalPosition({0, 1.6f, 4});
   trigger.AddComponentWith<engine::Collider>([](engine::Collider& c) {
     c.isTrigger = true;
     c.size = {4, 4, 1};
@@ -148,6 +148,25 @@ TEST_F(WeaponTest, OwnCapsuleAndTriggersDoNotStopTheShot) {
   Frame();
   ASSERT_TRUE(Pistol().Fire());
   EXPECT_LT(npc.hitPoints, 100);
+}
+
+TEST_F(WeaponTest, AShotPassesEveryCharacterOfTheShootersOwnLayer) {
+  // Another player in the line of fire, on the kit's player layer; then both on a layer of
+  // the game's own (a team): the shot goes through to the creature behind either way.
+  GameObject& friendly = Player({0, 0, 5});
+  fps::NpcDamage& npc = Target(10);
+  Frame();
+  Pistol().shotSpread = 0;
+  ASSERT_TRUE(Pistol().Fire());
+  EXPECT_FLOAT_EQ(npc.hitPoints, 100 - Pistol().damage);
+
+  constexpr int kTeamLayer = 12;
+  player.layer = kTeamLayer;
+  friendly.layer = kTeamLayer;
+  RunFor(Pistol().fireRate);
+  ASSERT_TRUE(Pistol().Fire());
+  EXPECT_FLOAT_EQ(npc.hitPoints, 100 - 2 * Pistol().damage);
+  EXPECT_NEAR(Pistol().lastAimPoints()[0].z, 10 - 0.45f, 0.1f);
 }
 
 TEST_F(WeaponTest, SwitchingSkipsWeaponsThatAreNotOwnedUntilAllAreGiven) {

@@ -95,7 +95,7 @@ TEST_F(KitTest, TheRagdollFallsToTheGroundAndStandsBackInItsPose) {
   body.layer = 8;
   GameObject& head = eng.CreateObject("Head", &body);
   head.layer = 8;
-  head.transform().localPosition = {0, 1.7f, 0};
+  head.transform().SetLocalPosition({0, 1.7f, 0});
   auto& rig = body.AddComponentWith<survival_kit::RagdollRig>(
       [&](survival_kit::RagdollRig& r) { r.bones = {&head}; });
   Frame();
@@ -103,11 +103,11 @@ TEST_F(KitTest, TheRagdollFallsToTheGroundAndStandsBackInItsPose) {
   EXPECT_EQ(head.layer, rig.ragdollLayer);
   RunFor(2.f);
   EXPECT_NEAR(head.transform().position().y, 0.05f, 0.02f) << "resting on the floor";
-  EXPECT_GT(std::abs(engine::ToEuler(head.transform().localRotation).x), 30.f) << "tipped over";
+  EXPECT_GT(std::abs(engine::ToEuler(head.transform().localRotation()).x), 30.f) << "tipped over";
   rig.Disable();
   EXPECT_EQ(head.layer, 8);
-  EXPECT_EQ(head.transform().localPosition, Vec3(0, 1.7f, 0));
-  EXPECT_EQ(head.transform().localRotation, engine::Quat(1, 0, 0, 0));
+  EXPECT_EQ(head.transform().localPosition(), Vec3(0, 1.7f, 0));
+  EXPECT_EQ(head.transform().localRotation(), engine::Quat(1, 0, 0, 0));
 }
 
 struct Tuning {

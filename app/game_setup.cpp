@@ -1,0 +1,126 @@
+#include "app/game_setup.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "game/input_bindings.h"
+#include "game/scene_registry.h"
+#include "platform/local_data_folder.h"
+#include "platform/sdl_asset_source.h"
+#include "platform/sqlite_settings_store.h"
+#include "platform/system_url_opener.h"
+#include "session/game_manager.h"
+
+namespace app {
+
+namespace {
+
+std::string DefaultDataDir() {
+  // SDL's per-user preference folder; it needs no video or audio.
+  char* p = SDL_GetPrefPath("Emberwild", "emberwild");
+  if (!p) return "emberwild-data";
+  std::string dir = p;
+  SDL_free(p);
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The assets beside the executable, or in --content DIR; null (after a line why) when that folder
+// does not exist.
+std::shared_ptr<platform::SdlAssetSource> OpenAssets(const std::string& content_dir) {
+  auto assets =
+      std::make_shared<platform::SdlAssetSource>(platform::SdlAssetSource::ForProcess(content_dir));
+  // Only where assets are files: a package's own (no executable folder) cannot be looked at.
+  const bool on_disk = !assets->folders().root.empty() || !content_dir.empty();
+  std::error_code ec;
+  if (!on_disk || std::filesystem::is_directory(assets->folders().content, ec)) return assets;
+  if (!content_dir.empty()) {
+    std::fprintf(stderr, "emberwild: the content folder %s does not exist\n", content_dir.c_str());
+    return nullptr;
+  }
+  // Every scene still loads, from its defaults; say once why it looks bare.
+  std::fprintf(stderr, "emberwild: no content folder at %s (give one with --content DIR)\n",
+               assets->folders().content.c_str());
+  return assets;
+}
+
+}  // namespace
+
+bool SetUpProcess(const Options& o) {
+  if (!o.log_file.empty() && !engine::log::OpenFile(o.log_file)) {
+    std::fprintf(stderr, "emberwild: cannot write the log file %s\n", o.log_file.c_str());
+    return false;
+  }
+  engine::log::SetEcho(o.verbose);
+  return true;
+}
+
+bool LoadScript(const Options& o, std::unique_ptr<ScriptRunner>* script) {
+  if (o.script.empty()) return true;
+  auto text = ReadFile(o.script);
+  if (!text) {
+    std::fprintf(stderr, "emberwild: cannot read the script %s\n", o.script.c_str());
+    return false;
+  }
+  std::string error;
+  auto commands = ParseScript(*text, &error);
+  if (!commands) {
+    std::fprintf(stderr, "emberwild: %s: %s\n", o.script.c_str(), error.c_str());
+    return false;
+  }
+  *script = std::make_unique<ScriptRunner>(std::move(*commands));
+  return true;
+}
+
+bool SetUpEngine(engine::Engine& eng, const Options& o) {
+  auto assets = OpenAssets(o.content_dir);
+  if (!assets) return false;
+  eng.SetAssets(assets);
+  const std::string data_dir = o.data_dir.empty() ? DefaultDataDir() : o.data_dir;
+  auto folder = std::make_shared<platform::LocalDataFolder>(data_dir);
+  if (!folder->ready()) {
+    std::fprintf(stderr, "emberwild: the data folder %s cannot be created\n", data_dir.c_str());
+    return false;
+  }
+  eng.SetDataFolder(folder);
+  std::string error;
+  if (auto store = platform::SqliteSettingsStore::OpenInFolder(data_dir, &error)) {
+    store->SetErrorHandler(
+        [](std::string_view e) { engine::log::Error("Settings: " + std::string(e)); });
+    eng.SetSettings(std::move(store));
+  } else {
+    std::fprintf(stderr, "emberwild: settings cannot be kept in %s (%s); they last this run only\n",
+                 data_dir.c_str(), error.c_str());
+    engine::log::Warning("Settings are kept in memory only: " + error);
+  }
+  eng.SetUrlOpener(std::make_shared<platform::SystemUrlOpener>());
+
+  game::RegisterScenes(eng);
+  game::SetUpInput(eng);
+  if (eng.SceneIndex(o.scene) < 0) {
+    std::fprintf(stderr, "emberwild: unknown scene %s\n", o.scene.c_str());
+    return false;
+  }
+  if (o.level) GameManager::Instance().CurrentLevel = *o.level;
+  if (o.character) {
+    GameManager::Instance().CurrentPlayer = *o.character;
+    GameManager::Instance().SessionStatus = 1;
+  }
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,83 @@
+// A timed level started from the level selection opens under the ad break and its interstitial.
+// The player cannot play while they cover the screen, so the level's clock and its sounds wait
+// for the ad to close, although the level's start sets the time scale to 1 as every scene does.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "kits/adsdk/mediation_sdk.h"
+#include "platform/null_audio_output.h"
+#include "session/game_manager.h"
+#include "session/save_data.h"
+#include "tests/support/game_fixture.h"
+
+namespace {
+
+class AdOverLevelStartTest : public testing_support::GameFixture {
+ protected:
+  adsdk::MediationSdk& sdk() { return adsdk::MediationSdk::Instance(); }
+  const platform::NullAudioOutput& output() {
+    return dynamic_cast<const platform::NullAudioOutput&>(eng->audio().output());
+  }
+  // Frames until `done`, at most `max_frames`; false when it never came.
+  template <class F>
+  bool FramesUntil(F done, int max_frames) {
+    for (int i = 0; i < max_frames && !done(); ++i) Frame();
+    return done();
+  }
+};
+
+TEST_F(AdOverLevelStartTest, LevelTwosClockStartsWhenTheInterstitialCloses) {
+  GameManager::Instance().Initialized = true;
+  SaveData::Instance = std::make_shared<SaveData>(2, 0, false);
+  StartIn("LevelSelection");
+  Frame(90);  // an interstitial is loaded by now
+  ASSERT_TRUE(Click("PlayLevel(2)"));
+  ASSERT_TRUE(RunUntilScene("GamePlay", 120));
+  Frame();
+  EXPECT_EQ(eng->timeScale(), 1.f);  // the level's start set it; the hold stays
+  EXPECT_TRUE(eng->gameTimeHeld());
+
+  // The ad break's own countdown runs on real time, then the interstitial comes up.
+  ASSERT_TRUE(
+      FramesUntil([&] { return sdk().fullScreen() == adsdk::FullScreenKind::Interstitial; }, 600));
+  const double game_time = eng->time().time;
+  ASSERT_TRUE(FramesUntil([&] { return sdk().CanCloseFullScreen(); }, 600));
+  EXPECT_EQ(TextOf("Timer_txt"), "01:59");  // its first tick, at the level's start
+  EXPECT_EQ(eng->time().time, game_time);
+  EXPECT_TRUE(output().paused());
+  EXPECT_FALSE(eng->audio().paused());  // the game's own pause switch is untouched
+
+  ASSERT_TRUE(Click("CloseAd"));
+  Frame();
+  EXPECT_FALSE(eng->gameTimeHeld());
+  EXPECT_FALSE(output().paused());
+  RunFor(3.f);
+  EXPECT_EQ(TextOf("Timer_txt"), "01:56");
+}
+
+TEST_F(AdOverLevelStartTest, HoldsAreNamedAndLeaveTheTimeScaleToTheGame) {
+  StartIn("GamePlay");
+  Frame();
+  eng->HoldGameTime("a");
+  eng->HoldGameTime("a");  // holding twice under one name is one hold
+  eng->HoldGameTime("b");
+  eng->SetTimeScale(0.5f);
+  const double before = eng->time().time;
+  Frame(10);
+  EXPECT_EQ(eng->time().time, before);
+  EXPECT_EQ(eng->time().deltaTime, 0.f);
+  EXPECT_EQ(eng->timeScale(), 0.5f);
+  eng->ReleaseGameTime("a");
+  Frame();
+  EXPECT_EQ(eng->time().time, before);  // "b" still holds
+  eng->ReleaseGameTime("b");
+  eng->ReleaseGameTime("b");  // releasing what is not held does nothing
+  Frame();
+  EXPECT_FLOAT_EQ(static_cast<float>(eng->time().time - before), kDt * 0.5f);
+}
+
+}  // namespace
