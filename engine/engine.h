@@ -5,8 +5,9 @@
 //
 // One frame, in this order:
 //   input -> first-active of new components -> per-frame steps (creation order)
-//   -> due timed calls and resumed routines -> late steps -> physics step and trigger notices
-//   -> interface passes -> render -> deferred destroys -> pending scene switch
+//   -> due timed calls and resumed routines -> navigation (agents move) -> late steps
+//   -> physics step and trigger notices -> interface passes -> render -> deferred destroys
+//   -> pending scene switch
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,7 @@ class Gui;
 class Ui;
 class Audio;
 class PhysicsWorld;
+class Navigation;
 class RenderBackend;
 class TimerQueue;
 class RoutineScheduler;
@@ -147,6 +149,8 @@ class Engine {
   Ui& ui() { return *ui_; }
   Audio& audio() { return *audio_; }
   PhysicsWorld& physics() { return *physics_; }
+  // The active scene's navigation mesh and agents; a scene switch drops the mesh.
+  Navigation& navigation() { return *navigation_; }
   Random& random() { return random_; }
   Screen& screen() { return screen_; }
   Environment& environment() { return environment_; }
@@ -219,6 +223,7 @@ class Engine {
   std::unique_ptr<Ui> ui_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<Navigation> navigation_;
   std::unique_ptr<TimerQueue> timers_;
   std::unique_ptr<RoutineScheduler> routines_;
   RenderBackend* render_ = nullptr;
