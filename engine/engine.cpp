@@ -458,6 +458,9 @@ void Engine::Step(float unscaled_delta_seconds) {
   // where they went.
   navigation_->Step(time_.deltaTime);
 
+  // 4c. Animation: bones take this frame's parameters, then clip events are heard.
+  animation_.Step(time_.deltaTime);
+
   // 5. Late steps.
   for (size_t i = 0; i < late_list_.size(); ++i) {
     Component* c = late_list_[i];

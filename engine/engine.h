@@ -5,7 +5,8 @@
 //
 // One frame, in this order:
 //   input -> first-active of new components -> per-frame steps (creation order)
-//   -> due timed calls and resumed routines -> navigation (agents move) -> late steps
+//   -> due timed calls and resumed routines -> navigation (agents move) -> animation (bones
+//   posed, clip events) -> late steps
 //   -> physics step and trigger notices -> interface passes -> render -> deferred destroys
 //   -> pending scene switch
 #include <functional>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "engine/render.h"
@@ -151,6 +153,7 @@ class Engine {
   PhysicsWorld& physics() { return *physics_; }
   // The active scene's navigation mesh and agents; a scene switch drops the mesh.
   Navigation& navigation() { return *navigation_; }
+  AnimationSystem& animation() { return animation_; }
   Random& random() { return random_; }
   Screen& screen() { return screen_; }
   Environment& environment() { return environment_; }
@@ -224,6 +227,7 @@ class Engine {
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Navigation> navigation_;
+  AnimationSystem animation_;
   std::unique_ptr<TimerQueue> timers_;
   std::unique_ptr<RoutineScheduler> routines_;
   RenderBackend* render_ = nullptr;
