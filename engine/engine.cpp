@@ -142,6 +142,7 @@ void Engine::SwitchToScene(int index) {
   environment_ = Environment{};
   // So does the navigation mesh; agents that live on across loads join the next one.
   navigation_->Clear();
+  noises_.Clear();
   in_scene_build_ = true;
   if (scene_table_[index].builder) scene_table_[index].builder(*active_);
   in_scene_build_ = false;

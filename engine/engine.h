@@ -18,6 +18,7 @@
 
 #include "engine/animation.h"
 #include "engine/game_object.h"
+#include "engine/noise.h"
 #include "engine/random.h"
 #include "engine/render.h"
 #include "engine/scene.h"
@@ -154,6 +155,8 @@ class Engine {
   // The active scene's navigation mesh and agents; a scene switch drops the mesh.
   Navigation& navigation() { return *navigation_; }
   AnimationSystem& animation() { return animation_; }
+  // Shots and other sounds creatures can hear; a scene switch forgets them.
+  NoiseBoard& noises() { return noises_; }
   Random& random() { return random_; }
   Screen& screen() { return screen_; }
   Environment& environment() { return environment_; }
@@ -228,6 +231,7 @@ class Engine {
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<Navigation> navigation_;
   AnimationSystem animation_;
+  NoiseBoard noises_{time_};
   std::unique_ptr<TimerQueue> timers_;
   std::unique_ptr<RoutineScheduler> routines_;
   RenderBackend* render_ = nullptr;

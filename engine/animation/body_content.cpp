@@ -308,8 +308,8 @@ Animator& BuildBody(GameObject& root, const BodyDescription& body,
     GameObject& bone = scene.CreateObject(b.name, parent ? parent : &root);
     bone.transform().localPosition = b.position;
     bone.transform().localRotation = FromEuler(b.rotation.x, b.rotation.y, b.rotation.z);
+    // Bullets and rays treat the bones as the body; tags stay on the root, where finds look.
     bone.layer = root.layer;
-    bone.tag = root.tag;
     made.emplace_back(b.name, &bone);
   }
   int index = 0;
@@ -324,7 +324,6 @@ Animator& BuildBody(GameObject& root, const BodyDescription& body,
       holder->transform().localPosition = p.offset;
       holder->transform().localRotation = FromEuler(p.rotation.x, p.rotation.y, p.rotation.z);
       holder->layer = root.layer;
-      holder->tag = root.tag;
       offset = {0, 0, 0};
     }
     holder->AddComponentWith<MeshRenderer>([&](MeshRenderer& r) {

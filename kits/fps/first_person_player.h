@@ -6,13 +6,14 @@
 
 #include "engine/audio.h"
 #include "engine/component.h"
+#include "engine/damageable.h"
 #include "engine/ref.h"
 
 namespace fps {
 
 class FirstPersonMovement;
 
-class FirstPersonPlayer : public engine::Component {
+class FirstPersonPlayer : public engine::Component, public engine::Damageable {
  public:
   float hitPoints = 100;
   float maximumHitPoints = 100;
@@ -49,6 +50,9 @@ class FirstPersonPlayer : public engine::Component {
   void OnUpdate() override;
 
   bool dead() const { return dead_; }
+  // Damage from the creatures of any kit: the same as ApplyDamage.
+  bool IsAlive() const override { return !dead_; }
+  void ReceiveDamage(const engine::DamageInfo& damage) override { ApplyDamage(damage.amount); }
   // Damage from a creature, a fall or starvation; ignored while invulnerable or dead.
   void ApplyDamage(float damage);
   void HealPlayer(float amount);
