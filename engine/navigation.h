@@ -134,10 +134,10 @@ class Navigation {
 
 // Moves its object over the navigation mesh. The object's position is the agent's feet.
 //
-// A destination is planned at once when the agent stands still; while it is already walking a
-// path, a new destination is taken up at its next re-plan, at most every `repathInterval`
-// seconds (agents are spread over the interval), so a creature that follows a moving target
-// every frame costs one path search per interval. The agent stops once the remaining path is
+// An agent plans at most once every `repathInterval` seconds (agents are spread over the
+// interval): a destination is planned at once when the agent has not planned for that long, and
+// otherwise taken up at its next re-plan, so a creature that follows a moving target every frame
+// costs one path search per interval. The agent stops once the remaining path is
 // within `stoppingDistance` (or very nearly reached when that is 0). Moving the object by hand
 // places the agent there (on the nearest polygon) in the next navigation phase.
 class NavMeshAgent : public Component {
@@ -170,6 +170,8 @@ class NavMeshAgent : public Component {
   // near. The destination, if any, is planned again from there.
   bool Warp(const Vec3& position);
 
+  // The last destination asked for: on the mesh once planned (a destination given while the
+  // agent walks is taken as given until its re-plan).
   const Vec3& destination() const { return destination_; }
   bool hasDestination() const { return has_destination_; }
   // Along the path to its end: 0 without a destination, the straight distance while a first
@@ -197,6 +199,7 @@ class NavMeshAgent : public Component {
   bool replan_due_ = false;  // destination_ changed while walking
   Vec3 requested_target_{0, 0, 0};
   double next_replan_ = 0;
+  bool planned_ = false;
   float remaining_ = 0;
   Vec3 velocity_{0, 0, 0};
   Vec3 desired_velocity_{0, 0, 0};

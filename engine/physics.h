@@ -108,6 +108,16 @@ class CharacterController : public Component {
   Ref<Collider> capsule_;
 };
 
+// How a query brings the shapes up to their objects' transforms first.
+enum class QuerySync {
+  // Every shape, now: the query sees whatever moved earlier in this frame.
+  Now,
+  // Only when nothing has synced the shapes yet in this frame: many queries in one frame (the
+  // creatures' lines of sight) pay for one walk over the shapes, and may not see what moved
+  // after the first of them.
+  OncePerFrame,
+};
+
 class PhysicsWorld {
  public:
   explicit PhysicsWorld(Engine& engine);
@@ -119,6 +129,15 @@ class PhysicsWorld {
   // sees past it). Rays reach at most 1e5 units; a zero direction or range hits nothing.
   bool Raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit* hit,
                uint32_t layer_mask = kAllLayers, bool hit_triggers = false);
+  struct RayOptions {
+    uint32_t layerMask = kAllLayers;
+    bool hitTriggers = false;
+    QuerySync sync = QuerySync::Now;
+    // Colliders of this object and its descendants are not hit (the caster's own body).
+    const GameObject* ignore = nullptr;
+  };
+  bool Raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit* hit,
+               const RayOptions& options);
   // Colliders that overlap or touch the sphere, each once, in the order they joined the world.
   std::vector<Collider*> OverlapSphere(const Vec3& center, float radius,
                                        uint32_t layer_mask = kAllLayers, bool hit_triggers = false);

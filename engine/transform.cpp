@@ -60,12 +60,22 @@ void Transform::LookAt(const Vec3& target) {
   SetRotation(LookRotation(target - position()));
 }
 
+// Points go through each level's translate-rotate-scale in turn, which is exact for the
+// matrix product LocalToWorld is, without building or inverting a matrix per level (agents and
+// bodies under a group write their world positions every frame).
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-  return Vec3(LocalToWorld() * glm::vec4(local, 1.f));
+  const Vec3 in_parent = localPosition + localRotation * (localScale * local);
+  if (const Transform* p = ParentTransform(owner_)) return p->TransformPoint(in_parent);
+  return in_parent;
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-  return Vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.f));
+  const Transform* p = ParentTransform(owner_);
+  const Vec3 in_parent = p ? p->InverseTransformPoint(world) : world;
+  // A flattened axis has no inverse; the matrix form answers as glm does then.
+  if (localScale.x == 0 || localScale.y == 0 || localScale.z == 0)
+    return Vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.f));
+  return (glm::conjugate(localRotation) * (in_parent - localPosition)) / localScale;
 }
 
 }  // namespace engine

@@ -25,16 +25,21 @@ void NavMeshAgent::OnDestroy() {
 bool NavMeshAgent::SetDestination(const Vec3& target) {
   if (!navigation_ || index_ < 0) return false;
   Navigation::Impl& nav = *navigation_->impl_;
+  if ((requested_ || replan_due_) && has_destination_) {
+    // Already walking, or waiting for its next re-plan: the new end waits for that re-plan,
+    // which finds its mesh point then (a chaser that follows its target every frame looks the
+    // mesh up once a re-plan).
+    if (target != destination_) {
+      destination_ = target;
+      replan_due_ = true;
+    }
+    return true;
+  }
   dtPolyRef ref = 0;
   Vec3 on_mesh;
   if (!nav.Nearest(target, areaMask, &ref, &on_mesh)) return false;
   destination_ = on_mesh;
   has_destination_ = true;
-  if (requested_) {
-    // Already walking: the new end waits for the next re-plan.
-    if (glm::distance(on_mesh, requested_target_) > 1e-3f) replan_due_ = true;
-    return true;
-  }
   const float straight = glm::distance(transform().position(), on_mesh);
   if (straight <= std::max(stoppingDistance, kArrivedDistance) && nav.StraightWay(*this, on_mesh)) {
     arrived_ = true;
@@ -42,7 +47,14 @@ bool NavMeshAgent::SetDestination(const Vec3& target) {
     remaining_ = straight;
     return true;
   }
-  nav.Request(*this, engine().time().time);
+  // An agent that planned within its interval waits for its next slot, so a creature that
+  // keeps catching up with a moving target still plans no more often than one that walks.
+  const double now = engine().time().time;
+  if (now < next_replan_) {
+    replan_due_ = true;
+    return true;
+  }
+  nav.Request(*this, now);
   return requested_;
 }
 

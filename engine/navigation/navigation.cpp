@@ -308,11 +308,9 @@ void Navigation::Impl::AddToCrowd(NavMeshAgent& a) {
   a.written_ = pos;
   a.requested_ = false;
   a.arrived_ = false;
-  // Spread the agents' re-plans over the interval, so a crowd made at once does not re-plan at
-  // once.
   const double now = engine.time().time;
-  const double phase = std::fmod(static_cast<double>(a.serial_) * 0.6180339887, 1.0);
-  a.next_replan_ = now + a.repathInterval * phase;
+  a.next_replan_ = now;  // the first plan goes at once
+  a.planned_ = false;
   if (a.has_destination_) Request(a, now);
 }
 
@@ -340,15 +338,29 @@ void Navigation::Impl::Request(NavMeshAgent& a, double now) {
   a.replan_due_ = false;
   dtPolyRef ref = 0;
   Vec3 target;
-  if (a.index_ < 0 || !Nearest(a.destination_, a.areaMask, &ref, &target)) {
+  if (a.index_ < 0) {
     a.requested_ = false;
     return;
   }
+  if (!Nearest(a.destination_, a.areaMask, &ref, &target)) {
+    // A destination gone off the mesh: an agent on its way keeps to the path it has.
+    if (a.requested_)
+      a.destination_ = a.requested_target_;
+    else
+      a.has_destination_ = false;
+    return;
+  }
+  a.destination_ = target;
   crowd->requestMoveTarget(a.index_, ref, &target.x);
   a.requested_ = true;
   a.arrived_ = false;
   a.requested_target_ = target;
-  a.next_replan_ = now + std::max(a.repathInterval, 0.02f);
+  // After its first plan an agent waits a share of the interval of its own, so a crowd made at
+  // once spreads its re-plans over the interval instead of re-planning all in one frame.
+  const double phase =
+      a.planned_ ? 1.0 : 0.25 + std::fmod(static_cast<double>(a.serial_) * 0.6180339887, 1.0);
+  a.planned_ = true;
+  a.next_replan_ = now + std::max(a.repathInterval, 0.02f) * phase;
   a.remaining_ = glm::distance(a.transform().position(), target);
 }
 

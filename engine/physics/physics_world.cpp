@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "engine/physics/world_impl.h"
 
 namespace engine {
@@ -72,7 +73,9 @@ GameObject* RaycastHit::object() const {
   return collider ? &collider->gameObject() : nullptr;
 }
 
-PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>()) {
+  impl_->time = &engine_.time();
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -91,6 +94,14 @@ void PhysicsWorld::SyncTransforms() {
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_distance,
                            RaycastHit* hit, uint32_t layer_mask, bool hit_triggers) {
+  RayOptions options;
+  options.layerMask = layer_mask;
+  options.hitTriggers = hit_triggers;
+  return Raycast(origin, direction, max_distance, hit, options);
+}
+
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_distance,
+                           RaycastHit* hit, const RayOptions& options) {
   if (hit) *hit = RaycastHit{};
   const float length = glm::length(direction);
   if (!IsFinite(origin) || !IsFinite(direction) || !(length > 1e-12f) || !(max_distance > 0))
@@ -98,12 +109,15 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_
   const Vec3 dir = direction / length;
   const float range = std::min(max_distance, kMaxRayLength);
 
-  impl_->SyncAll();
+  if (options.sync == QuerySync::Now || impl_->synced_frame != engine_.time().frameCount)
+    impl_->SyncAll();
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * range);
   QueryFilter filter;
-  filter.layer_mask = layer_mask;
-  filter.hit_triggers = hit_triggers;
+  filter.layer_mask = options.layerMask;
+  filter.hit_triggers = options.hitTriggers;
+  filter.ignore_object = options.ignore;
+  filter.ignore_descendants = true;
   RayHit found;
   if (!NearestRayHit(impl_->world, from, to, filter, &found)) return false;
   if (hit) {

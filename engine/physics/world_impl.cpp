@@ -148,6 +148,7 @@ bool PhysicsWorld::Impl::SyncBody(Collider::Body& b) {
 }
 
 void PhysicsWorld::Impl::SyncAll() {
+  if (time) synced_frame = time->frameCount;
   for (size_t i = 0; i < bodies.size();) {
     if (SyncBody(*bodies[i])) {
       ++i;

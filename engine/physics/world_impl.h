@@ -13,6 +13,7 @@
 
 #include "engine/game_object.h"
 #include "engine/physics.h"
+#include "engine/time.h"
 
 namespace engine {
 
@@ -130,6 +131,9 @@ struct PhysicsWorld::Impl {
 
   std::vector<std::shared_ptr<Collider::Body>> bodies;  // registration order
   uint64_t next_serial = 1;
+  // The frame of the last SyncAll, for queries that sync once a frame.
+  const Time* time = nullptr;
+  unsigned long long synced_frame = ~0ull;
 
   // Trigger pairs overlapping at the last step, keyed by (trigger serial, other serial).
   struct Pair {

@@ -115,8 +115,14 @@ bool CreatureDetection::CanSee(engine::GameObject& target, bool known) {
   }
   ++rays_;
   engine::RaycastHit hit;
-  if (!engine().physics().Raycast(eyes, to, distance, &hit, m_SightMask, false)) return true;
-  return Within(hit.object(), target) || Within(hit.object(), gameObject());
+  engine::PhysicsWorld::RayOptions options;
+  options.layerMask = m_SightMask;
+  // Lines of sight see the shapes as of this frame's first query: a frame's creatures share one
+  // walk over the shapes instead of one each.
+  options.sync = engine::QuerySync::OncePerFrame;
+  options.ignore = &gameObject();
+  if (!engine().physics().Raycast(eyes, to, distance, &hit, options)) return true;
+  return Within(hit.object(), target);
 }
 
 void CreatureDetection::Look() {

@@ -16,7 +16,11 @@ engine::NavMeshAgent* CreatureMovement::Agent() {
 }
 
 CreatureAnimation* CreatureMovement::Animation() {
-  if (!animation_) animation_ = gameObject().GetComponentInChildren<CreatureAnimation>(true);
+  // Looked for once: a creature without animation moves every frame without searching again.
+  if (!animation_searched_) {
+    animation_ = gameObject().GetComponentInChildren<CreatureAnimation>(true);
+    animation_searched_ = true;
+  }
   return animation_.get();
 }
 

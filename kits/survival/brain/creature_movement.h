@@ -40,6 +40,7 @@ class CreatureMovement : public engine::Component {
   Gait gait_ = Gait::Idle;
   engine::Ref<engine::NavMeshAgent> agent_;
   engine::Ref<CreatureAnimation> animation_;
+  bool animation_searched_ = false;
 };
 
 }  // namespace survival

@@ -1,7 +1,8 @@
 #pragma once
 // Where a creature's brain and actions find the creature's helpers: detection, movement,
 // animation and its voice. Each is looked up on the creature's object (animation and voice also
-// among its children) the first time it is asked for.
+// among its children) the first time it is asked for, so a creature is put together before its
+// brain first runs.
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -29,6 +30,7 @@ class CreatureSettings : public engine::Component {
   engine::Ref<CreatureMovement> movement_;
   engine::Ref<CreatureAnimation> animation_;
   engine::Ref<engine::AudioSource> audio_;
+  bool searched_[4] = {false, false, false, false};
 };
 
 }  // namespace survival
