@@ -119,6 +119,33 @@ TEST_F(RaycastTest, ShapesFollowTheirObjectsWithinTheSameFrame) {
   EXPECT_NEAR(hit.distance, 18.f, 1e-3f);
 }
 
+TEST_F(RaycastTest, OncePerFrameQueriesShareTheFirstSyncAndCastersSkipTheirOwnBody) {
+  GameObject& caster = Box("Caster", {0, 0, 0}, {1, 1, 1});
+  GameObject& arm = Box("Arm", {0, 0, 1}, {0.5f, 0.5f, 0.5f});
+  arm.SetParent(&caster);
+  GameObject& wall = Box("Wall", {0, 0, 6}, {4, 4, 0.5f});
+  engine::PhysicsWorld::RayOptions once;
+  once.sync = engine::QuerySync::OncePerFrame;
+  once.ignore = &caster;
+  RaycastHit hit;
+  // The caster's body and its arm are passed through; the wall is hit.
+  ASSERT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 20, &hit, once));
+  EXPECT_EQ(hit.object(), &wall);
+  // Moved after the frame's first query: a once-a-frame query still sees it where it was, an
+  // ordinary one where it is; the frame's physics phase brings it along for everyone.
+  wall.transform().localPosition = {0, 0, 12};
+  ASSERT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 20, &hit, once));
+  EXPECT_NEAR(hit.distance, 5.75f, 1e-3f);
+  engine::PhysicsWorld::RayOptions now = once;
+  now.sync = engine::QuerySync::Now;
+  ASSERT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 20, &hit, now));
+  EXPECT_NEAR(hit.distance, 11.75f, 1e-3f);
+  wall.transform().localPosition = {0, 0, 9};
+  Frame();
+  ASSERT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 20, &hit, once));
+  EXPECT_NEAR(hit.distance, 8.75f, 1e-3f);
+}
+
 TEST_F(RaycastTest, DisabledInactiveAndDestroyedCollidersAreNotInTheWorld) {
   GameObject& wall = Box("Wall", {0, 0, 5}, {1, 1, 1});
   auto* collider = wall.GetComponent<Collider>();
