@@ -3,7 +3,9 @@
 #include <map>
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/navigation.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/scene.h"
@@ -95,6 +97,8 @@ void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
   GameObject& o = scene.CreateObject(name, &world);
   o.transform().localPosition = piece.Position;
   o.transform().localRotation = engine::FromEuler(0, piece.Yaw);
+  // Level pieces never move: the navigation mesh is built from them.
+  o.isStatic = true;
   const Vec3 s = SizeOf(piece);
   auto tint = [&](Color c) { return piece.HasColor ? piece.Color : c; };
   // The renderer's named looks give the wild its texture; a colour from the content wins.
@@ -290,6 +294,12 @@ void BuildTutorial(Scene& scene, GameObject& world, const std::vector<std::strin
 }
 
 }  // namespace
+
+engine::NavMeshSource BuildLevelNavigation(engine::Engine& engine, const GameObject& level_object,
+                                           int level_number) {
+  return engine.navigation().LoadOrBuild(engine::CollectStaticGeometry(level_object), {},
+                                         "level" + std::to_string(level_number));
+}
 
 std::string CreatureGroupName(const std::string& level_prefix, int group) {
   return level_prefix + ".NpcGroups[" + std::to_string(group) + "]";
