@@ -127,6 +127,25 @@ TEST_F(AnimationTest, ATransitionCrossFadesOverItsDuration) {
   EXPECT_NEAR(Pitch(*arm), 0, 0.01f);
 }
 
+TEST_F(AnimationTest, BonesArePosedAfterTheFrameStepsAndBeforeTheLateSteps) {
+  struct Lowerer : engine::Component {
+    Animator* animator = nullptr;
+    GameObject* arm = nullptr;
+    std::vector<float> pitch_in_late;
+    void OnUpdate() override { animator->SetBool("Raise", false); }
+    void OnLateUpdate() override { pitch_in_late.push_back(Pitch(*arm)); }
+  };
+  animator->SetBool("Raise", true);
+  Run(1.5f);
+  ASSERT_NEAR(Pitch(*arm), 90, 0.5f);
+  Lowerer& lowerer = eng.CreateObject("Lowerer").AddComponent<Lowerer>();
+  lowerer.animator = animator;
+  lowerer.arm = arm;
+  Run(1.f / 60);
+  ASSERT_EQ(lowerer.pitch_in_late.size(), 1u);
+  EXPECT_NEAR(lowerer.pitch_in_late[0], 0, 0.01f) << "set in the frame step, posed by the late one";
+}
+
 TEST_F(AnimationTest, TheHitLayerBlendsByItsWeightOverTheBase) {
   animator->SetTrigger("Get Hit");
   Run(1.f / 60);
