@@ -1,12 +1,23 @@
 #pragma once
-// Animation controller parameters: bools, triggers, floats and layer weights. The renderer and
-// the kits read them to pose characters; game code only sets them.
+// The animation controller of an object: bool, float and trigger parameters, layer weights, and
+// (when given a controller) the states it plays on the object's bones. Game code sets
+// parameters; the controller's transitions read them in the animation phase.
+//
+// Without a controller an Animator only keeps its parameters, which is all some characters
+// need. With one, bones are the object's descendants named by the clips' curves, found when the
+// controller is set (or Rebind is called); their local transforms when bound are the rest pose.
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/animation.h"
 #include "engine/component.h"
+#include "engine/math.h"
 
 namespace engine {
+
+class Transform;
 
 class Animator : public Component {
  public:
@@ -20,13 +31,50 @@ class Animator : public Component {
   void SetFloat(const std::string& name, float v) { floats_[name] = v; }
   float GetFloat(const std::string& name) const;
   void SetLayerWeight(int layer, float w) { weights_[layer] = w; }
+  // The base layer weighs 1 unless set; other layers their controller's default (else 0).
   float GetLayerWeight(int layer) const;
 
+  // Plays `controller` from each layer's default state, with its parameter defaults (values
+  // set before stay). Null stops playing and leaves the bones where they are.
+  void SetController(std::shared_ptr<const AnimatorController> controller);
+  const AnimatorController* controller() const { return controller_.get(); }
+  // Finds the bones again (after parts of the body were added or renamed).
+  void Rebind();
+  // The controller declares a parameter of this name (of this type).
+  bool HasParameter(const std::string& name) const;
+  bool HasParameter(const std::string& name, AnimatorParameterType type) const;
+  int layerCount() const;
+
+  // Jumps a layer into a state at once; false when it has none of that name.
+  bool Play(const std::string& state, int layer = 0);
+  // The state a layer is in ("" without one), and the one it fades to during a transition.
+  const std::string& CurrentState(int layer = 0) const;
+  const std::string& NextState(int layer = 0) const;
+  bool IsInTransition(int layer = 0) const;
+  // How far the current state has played, in lengths of its clip (1.5 = once and a half).
+  float NormalizedTime(int layer = 0) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  // The animation phase (AnimationSystem): advances by `dt`, poses the bones and appends the
+  // events that fired.
+  void Advance(float dt, std::vector<AnimationEvent>* fired);
+
+  struct Runtime;
+
  private:
+  bool ConditionsHold(const AnimatorTransition& t) const;
+  void Consume(const AnimatorTransition& t);
+
   std::map<std::string, bool> bools_;
   std::map<std::string, bool> triggers_;
   std::map<std::string, float> floats_;
   std::map<int, float> weights_;
+  std::shared_ptr<const AnimatorController> controller_;
+  std::shared_ptr<Runtime> runtime_;
+  AnimationSystem* system_ = nullptr;
 };
 
 }  // namespace engine

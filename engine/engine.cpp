@@ -9,6 +9,7 @@
 #include "engine/input.h"
 #include "engine/interface_layers.h"
 #include "engine/log.h"
+#include "engine/navigation.h"
 #include "engine/physics.h"
 #include "engine/routine_scheduler.h"
 #include "engine/timers.h"
@@ -38,6 +39,7 @@ Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
   timers_ = std::make_unique<TimerQueue>();
   routines_ = std::make_unique<RoutineScheduler>();
   physics_ = std::make_unique<PhysicsWorld>(*this);
+  navigation_ = std::make_unique<Navigation>(*this);
   keep_alive_ = std::make_unique<Scene>(*this, kKeepAliveName, -1);
 }
 
@@ -50,6 +52,7 @@ Engine::~Engine() {
   DestroyAllIn(*keep_alive_);
   keep_alive_.reset();
   routines_.reset();
+  navigation_.reset();
   physics_.reset();
   if (g_current == this) g_current = nullptr;
 }
@@ -142,6 +145,9 @@ void Engine::SwitchToScene(int index) {
   active_->loaded_at_frame_ = time_.frameCount;
   // Sky, sun and fog belong to a scene: each starts from the defaults and sets its own.
   environment_ = Environment{};
+  // So does the navigation mesh; agents that live on across loads join the next one.
+  navigation_->Clear();
+  noises_.Clear();
   in_scene_build_ = true;
   if (scene_table_[index].builder) scene_table_[index].builder(*active_);
   in_scene_build_ = false;
@@ -462,6 +468,13 @@ void Engine::Step(float unscaled_delta_seconds) {
   // 4. Due timed calls and resumed routines.
   timers_->RunDue(time_.time);
   routines_->ResumeDue(time_);
+
+  // 4b. Navigation: agents take up this frame's destinations and move; late steps see them
+  // where they went.
+  navigation_->Step(time_.deltaTime);
+
+  // 4c. Animation: bones take this frame's parameters, then clip events are heard.
+  animation_.Step(time_.deltaTime);
 
   // 5. Late steps.
   for (size_t i = 0; i < late_list_.size(); ++i) {

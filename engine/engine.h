@@ -5,8 +5,10 @@
 //
 // One frame, in this order:
 //   input -> first-active of new components -> per-frame steps (creation order)
-//   -> due timed calls and resumed routines -> late steps -> physics step and trigger notices
-//   -> interface passes -> render -> deferred destroys -> pending scene switch
+//   -> due timed calls and resumed routines -> navigation (agents move) -> animation (bones
+//   posed, clip events) -> late steps
+//   -> physics step and trigger notices -> interface passes -> render -> deferred destroys
+//   -> pending scene switch
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,8 +17,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation.h"
 #include "engine/game_object.h"
 #include "engine/live_list.h"
+#include "engine/noise.h"
 #include "engine/random.h"
 #include "engine/render.h"
 #include "engine/scene.h"
@@ -38,6 +42,7 @@ class Ui;
 class InterfaceLayers;
 class Audio;
 class PhysicsWorld;
+class Navigation;
 class RenderBackend;
 class TimerQueue;
 class RoutineScheduler;
@@ -174,6 +179,11 @@ class Engine {
   InterfaceLayers& interfaceLayers() { return *interface_layers_; }
   Audio& audio() { return *audio_; }
   PhysicsWorld& physics() { return *physics_; }
+  // The active scene's navigation mesh and agents; a scene switch drops the mesh.
+  Navigation& navigation() { return *navigation_; }
+  AnimationSystem& animation() { return animation_; }
+  // Shots and other sounds creatures can hear; a scene switch forgets them.
+  NoiseBoard& noises() { return noises_; }
   Random& random() { return random_; }
   Screen& screen() { return screen_; }
   Environment& environment() { return environment_; }
@@ -189,6 +199,7 @@ class Engine {
   void SetSettings(std::shared_ptr<platform::SettingsStore> store);
   platform::DataFolder& dataFolder();
   void SetDataFolder(std::shared_ptr<platform::DataFolder> folder);
+  bool HasDataFolder() const { return data_folder_ != nullptr; }
   platform::UrlOpener& urlOpener();
   void SetUrlOpener(std::shared_ptr<platform::UrlOpener> opener);
   void SetAudioOutput(std::shared_ptr<platform::AudioOutput> output);
@@ -252,6 +263,9 @@ class Engine {
   std::unique_ptr<Gui> gui_;
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<Navigation> navigation_;
+  AnimationSystem animation_;
+  NoiseBoard noises_{time_};
   std::unique_ptr<TimerQueue> timers_;
   std::unique_ptr<RoutineScheduler> routines_;
   RenderBackend* render_ = nullptr;

@@ -25,6 +25,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void SetName(std::string n) { name_ = std::move(n); }
   std::string tag = "Untagged";
   int layer = 0;  // 0 .. 31
+  // Level geometry that never moves. Navigation meshes are built from the solid colliders and
+  // terrain of static objects; nothing else in the engine treats them differently.
+  bool isStatic = false;
 
   bool activeSelf() const { return active_self_; }
   bool activeInHierarchy() const { return active_in_hierarchy_; }

@@ -124,6 +124,14 @@ class PhysicsWorld {
   // sees past it). Rays reach at most 1e5 units; a zero direction or range hits nothing.
   bool Raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit* hit,
                uint32_t layer_mask = kAllLayers, bool hit_triggers = false);
+  struct RayOptions {
+    uint32_t layerMask = kAllLayers;
+    bool hitTriggers = false;
+    // Colliders of this object and its descendants are not hit (the caster's own body).
+    const GameObject* ignore = nullptr;
+  };
+  bool Raycast(const Vec3& origin, const Vec3& direction, float max_distance, RaycastHit* hit,
+               const RayOptions& options);
   // Colliders that overlap or touch the sphere, each once, in the order they joined the world.
   std::vector<Collider*> OverlapSphere(const Vec3& center, float radius,
                                        uint32_t layer_mask = kAllLayers, bool hit_triggers = false);

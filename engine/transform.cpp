@@ -95,6 +95,8 @@ void Transform::LookAt(const Vec3& target) {
   SetRotation(LookRotation(target - position()));
 }
 
+// The world matrix is kept until the transform or a parent moves, so both directions cost one
+// matrix product.
 Vec3 Transform::TransformPoint(const Vec3& local) const {
   return Vec3(LocalToWorld() * glm::vec4(local, 1.f));
 }

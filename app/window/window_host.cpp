@@ -13,6 +13,7 @@
 #include "engine/input.h"
 #include "engine/interface_layers.h"
 #include "engine/log.h"
+#include "engine/navigation.h"
 #include "engine/ui.h"
 #include "kits/touch/cursor.h"
 #include "kits/touch/pointer.h"
@@ -226,8 +227,11 @@ float WindowHost::NextFrameSeconds() {
   return last_seconds_;
 }
 
-void WindowHost::EndFrame(engine::Engine&) {
+void WindowHost::EndFrame(engine::Engine& engine) {
   window_->Swap();
+  // F9 shows the navigation mesh and the agents' ways from the next frame on: a developer's aid.
+  if (engine.input().GetKeyDown("F9"))
+    engine.navigation().debugDraw = !engine.navigation().debugDraw;
 }
 
 bool WindowHost::Screenshot(const std::string& path, std::string* error) {

@@ -7,10 +7,12 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/gl/camera_math.h"
+#include "engine/gl/debug_lines.h"
 #include "engine/gl/materials.h"
 #include "engine/gl/scene_lighting.h"
 #include "engine/gl/ui_painter.h"
 #include "engine/log.h"
+#include "engine/navigation.h"
 
 namespace engine::gl {
 
@@ -106,6 +108,18 @@ void GlRenderer::Render(Engine& engine) {
   }
 
   imgui_.BeginFrame(width, height, engine.time().unscaledDeltaTime);
+  if (engine.navigation().debugDraw && Camera::Main()) {
+    const Camera& camera = *Camera::Main();
+    CameraParams params;
+    params.position = camera.transform().position();
+    params.rotation = camera.transform().rotation();
+    params.fieldOfView = camera.fieldOfView;
+    params.nearClip = camera.nearClip;
+    params.farClip = camera.farClip;
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    PaintDebugLines(imgui_.drawList(), engine.navigation().DebugLines(),
+                    ProjectionMatrix(params, w / h) * ViewMatrix(params), w, h);
+  }
   UiPainter painter(imgui_.drawList(), imgui_.fonts(), static_cast<float>(height));
   painter.Paint(engine);
   if (overlay) overlay(imgui_.drawList(), engine);

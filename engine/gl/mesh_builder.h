@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/terrain.h"
 
 namespace engine::gl {
 
@@ -39,8 +40,8 @@ MeshData MakeCapsule(float radius, float height, int segments = 20, int cap_ring
 // `resolution` quads per side (clamped to 2 .. 512).
 MeshData MakeTerrain(unsigned seed, int resolution, Vec3 size);
 
-// The terrain's surface height at local (x, z), the same function the mesh samples, so anything
-// that has to stand on the terrain can ask for it.
-float TerrainHeight(unsigned seed, Vec3 size, float x, float z);
+// The terrain's surface height at local (x, z), the same function the mesh samples (it lives in
+// the engine, since navigation stands on it too).
+using engine::TerrainHeight;
 
 }  // namespace engine::gl

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/engine.h"
 #include "engine/physics/world_impl.h"
 
 namespace engine {
@@ -91,6 +92,14 @@ void PhysicsWorld::ObjectMoved(const GameObject& object) {
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_distance,
                            RaycastHit* hit, uint32_t layer_mask, bool hit_triggers) {
+  RayOptions options;
+  options.layerMask = layer_mask;
+  options.hitTriggers = hit_triggers;
+  return Raycast(origin, direction, max_distance, hit, options);
+}
+
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_distance,
+                           RaycastHit* hit, const RayOptions& options) {
   if (hit) *hit = RaycastHit{};
   const float length = glm::length(direction);
   if (!IsFinite(origin) || !IsFinite(direction) || !(length > 1e-12f) || !(max_distance > 0))
@@ -102,8 +111,10 @@ bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float max_
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * range);
   QueryFilter filter;
-  filter.layer_mask = layer_mask;
-  filter.hit_triggers = hit_triggers;
+  filter.layer_mask = options.layerMask;
+  filter.hit_triggers = options.hitTriggers;
+  filter.ignore_object = options.ignore;
+  filter.ignore_descendants = true;
   RayHit found;
   if (!NearestRayHit(impl_->world, from, to, filter, &found)) return false;
   if (hit) {

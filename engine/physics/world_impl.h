@@ -13,6 +13,7 @@
 
 #include "engine/game_object.h"
 #include "engine/physics.h"
+#include "engine/time.h"
 
 namespace engine {
 
@@ -131,6 +132,7 @@ struct PhysicsWorld::Impl {
   std::vector<std::shared_ptr<Collider::Body>> bodies;  // registration order
   std::vector<std::shared_ptr<Collider::Body>> moved;   // stale bodies, each once
   uint64_t next_serial = 1;
+  // The frame of the last SyncAll, for queries that sync once a frame.
 
   // Trigger pairs overlapping at the last step, keyed by (trigger serial, other serial).
   struct Pair {

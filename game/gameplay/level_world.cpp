@@ -3,7 +3,9 @@
 #include <map>
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/navigation.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/scene.h"
@@ -100,6 +102,8 @@ void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
   GameObject& o = scene.CreateObject(name, &world);
   o.transform().SetLocalPosition(piece.Position);
   o.transform().SetLocalRotation(engine::FromEuler(0, piece.Yaw));
+  // Level pieces never move: the navigation mesh is built from them.
+  o.isStatic = true;
   const Vec3 s = SizeOf(piece);
   auto tint = [&](Color c) { return piece.HasColor ? piece.Color : c; };
   // The renderer's named looks give the wild its texture; a colour from the content wins.
@@ -337,6 +341,12 @@ void BuildEdgeClimb(Scene& scene, GameObject& world, const EdgeClimbContent& c) 
 }
 
 }  // namespace
+
+engine::NavMeshSource BuildLevelNavigation(engine::Engine& engine, const GameObject& level_object,
+                                           int level_number) {
+  return engine.navigation().LoadOrBuild(engine::CollectStaticGeometry(level_object), {},
+                                         "level" + std::to_string(level_number));
+}
 
 std::string CreatureGroupName(const std::string& level_prefix, int group) {
   return level_prefix + ".NpcGroups[" + std::to_string(group) + "]";

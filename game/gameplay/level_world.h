@@ -18,14 +18,25 @@
 #include "game/gameplay/level_content.h"
 #include "mission/level_records.h"
 
+#include "engine/navigation.h"
+
 namespace engine {
+class Engine;
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace game {
 
 // `index` is the level's position in the controller's Levels (level number - 1).
 Level_Data BuildLevelWorld(engine::Scene& scene, int index, const LevelContent& content);
+
+// The navigation mesh of the level being played, from its static pieces: loaded from the data
+// folder's cache ("navmesh-levelN.bin") while the level's geometry is unchanged, else built and
+// cached.
+engine::NavMeshSource BuildLevelNavigation(engine::Engine& engine,
+                                           const engine::GameObject& level_object,
+                                           int level_number);
 
 // The creature groups of a level, one per game mode of the in-game menu; a level without
 // creatures has none.

@@ -85,6 +85,12 @@ void BuildGamePlayScene(engine::Scene& scene) {
     controller.Levels.push_back(BuildLevelWorld(scene, n - 1, levels.back()));
   }
 
+  // The level to be played walks on its own navigation mesh (the others are destroyed at start).
+  const int playing = GameManager::Instance().CurrentLevel;
+  if (playing >= 1 && playing <= static_cast<int>(controller.Levels.size()))
+    if (engine::GameObject* world = controller.Levels[playing - 1].LevelObject.get())
+      BuildLevelNavigation(scene.engine(), *world, playing);
+
   controller.Players = BuildCharacters(scene, ReadCharacters());
   KillCounterTexts kills;
   controller.Game_Elements = BuildGameplayHud(scene, controller, content, &kills);

@@ -6,6 +6,7 @@
 
 #include "engine/audio.h"
 #include "engine/component.h"
+#include "engine/damageable.h"
 #include "engine/ref.h"
 #include "platform/clips.h"
 
@@ -13,7 +14,7 @@ namespace fps {
 
 class FirstPersonMovement;
 
-class FirstPersonPlayer : public engine::Component {
+class FirstPersonPlayer : public engine::Component, public engine::Damageable {
  public:
   float hitPoints = 100;
   float maximumHitPoints = 100;
@@ -53,6 +54,9 @@ class FirstPersonPlayer : public engine::Component {
   void OnDisable() override;
 
   bool dead() const { return dead_; }
+  // Damage from the creatures of any kit: the same as ApplyDamage.
+  bool IsAlive() const override { return !dead_; }
+  void ReceiveDamage(const engine::DamageInfo& damage) override { ApplyDamage(damage.amount); }
   // Damage from a creature, a fall or starvation; ignored while invulnerable or dead.
   void ApplyDamage(float damage);
   void HealPlayer(float amount);

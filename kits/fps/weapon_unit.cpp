@@ -36,6 +36,7 @@ bool WeaponUnit::Fire() {
   ++shots_fired_;
   next_fire_time_ = engine().time().time + fireRate;
   if (audioSource && !fireClip.empty()) audioSource->PlayOneShot(fireClip);
+  engine().noises().Report(transform().position(), shotNoiseRange, &gameObject());
   last_aims_.clear();
   for (int i = 0; i < std::max(1, projectileCount); ++i) FireProjectile();
   return true;

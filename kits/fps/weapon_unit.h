@@ -25,6 +25,8 @@ class WeaponUnit : public engine::Component {
   float damage = 20.f;
   float fireRate = 0.3f;  // seconds between shots
   float range = 60.f;
+  // Creatures within this distance hear the shot (the engine's noise board).
+  float shotNoiseRange = 40.f;
   int projectileCount = 1;
   float shotSpread = 0.6f;  // degrees off the camera's forward, at most
   int bulletsPerMag = 12;

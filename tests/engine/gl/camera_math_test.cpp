@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gl/debug_lines.h"
 #include "engine/gl/mesh_builder.h"
 
 namespace engine::gl {
@@ -83,6 +84,29 @@ TEST(CameraMathTest, DegenerateParametersStayFinite) {
   const glm::mat4 p = ProjectionMatrix(cam, 0);
   for (int c = 0; c < 4; ++c)
     for (int r = 0; r < 4; ++r) EXPECT_TRUE(std::isfinite(p[c][r]));
+}
+
+}  // namespace
+}  // namespace engine::gl
+
+namespace engine::gl {
+namespace {
+
+TEST(DebugLinesTest, SegmentsLandOnScreenAndWhatIsBehindTheEyeIsCut) {
+  CameraParams cam;  // at the origin, looking along +Z
+  const glm::mat4 vp = ViewProj(cam);
+  Vec2 a, b;
+  ASSERT_TRUE(ProjectSegment(vp, 1600, 900, {0, 0, 10}, {1, 1, 10}, &a, &b));
+  EXPECT_NEAR(a.x, 800, 0.01f);
+  EXPECT_NEAR(a.y, 450, 0.01f);
+  EXPECT_GT(b.x, 800) << "right is right";
+  EXPECT_LT(b.y, 450) << "up is up the screen";
+  EXPECT_FALSE(ProjectSegment(vp, 1600, 900, {0, 0, -5}, {1, 0, -2}, &a, &b)) << "all behind";
+  // From behind the eye to ahead of it: the visible part ends where it came from, and stays
+  // finite.
+  ASSERT_TRUE(ProjectSegment(vp, 1600, 900, {0, -1, -10}, {0, -1, 10}, &a, &b));
+  EXPECT_NEAR(b.y, ToNdc(vp, {0, -1, 10}).y * -450 + 450, 0.5f);
+  EXPECT_TRUE(std::isfinite(a.x) && std::isfinite(a.y));
 }
 
 }  // namespace

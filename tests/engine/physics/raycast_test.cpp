@@ -142,6 +142,23 @@ TEST_F(RaycastTest, AMoveAnywhereAboveAColliderOrANewParentReachesTheNextQuery) 
   EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
 }
 
+TEST_F(RaycastTest, CastersSkipTheirOwnBodyAndSeeWhatMovedThisFrame) {
+  GameObject& caster = Box("Caster", {0, 0, 0}, {1, 1, 1});
+  GameObject& arm = Box("Arm", {0, 0, 1}, {0.5f, 0.5f, 0.5f});
+  arm.SetParent(&caster);
+  GameObject& wall = Box("Wall", {0, 0, 6}, {4, 4, 0.5f});
+  engine::PhysicsWorld::RayOptions options;
+  options.ignore = &caster;
+  RaycastHit hit;
+  // The caster's body and its arm are passed through; the wall is hit.
+  ASSERT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 20, &hit, options));
+  EXPECT_EQ(hit.object(), &wall);
+  // Moved after the frame's first query: the next query already sees it where it is.
+  wall.transform().SetLocalPosition({0, 0, 12});
+  ASSERT_TRUE(physics().Raycast({0, 0, 0}, {0, 0, 1}, 20, &hit, options));
+  EXPECT_NEAR(hit.distance, 11.75f, 1e-3f);
+}
+
 TEST_F(RaycastTest, DisabledInactiveAndDestroyedCollidersAreNotInTheWorld) {
   GameObject& wall = Box("Wall", {0, 0, 5}, {1, 1, 1});
   auto* collider = wall.GetComponent<Collider>();
