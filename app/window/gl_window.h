@@ -26,6 +26,8 @@ class GlWindow {
 
   void DrawableSize(int* w, int* h) const;
   void WindowSize(int* w, int* h) const;
+  // Asks for a drawable of this many pixels (window units follow the display's scale).
+  bool Resize(int width, int height);
   float Dpi() const;
   void Swap() { SDL_GL_SwapWindow(window_); }
 

@@ -234,6 +234,15 @@ void WindowHost::EndFrame(engine::Engine& engine) {
     engine.navigation().debugDraw = !engine.navigation().debugDraw;
 }
 
+bool WindowHost::Resize(engine::Engine& /*engine*/, int width, int height, std::string* error) {
+  if (!window_->Resize(width, height)) {
+    *error = std::string("the window cannot take that size: ") + SDL_GetError();
+    return false;
+  }
+  UpdateScreen();
+  return true;
+}
+
 bool WindowHost::Screenshot(const std::string& path, std::string* error) {
   UpdateScreen();
   const int w = engine_.screen().width, h = engine_.screen().height;

@@ -325,11 +325,14 @@ TEST_F(AdsTest, TheConsentDialogIsLoadedAndShownOnlyWhereGdprApplies) {
     sdk().Initialize(kBanner);
     Frames(1);
     if (c.force) sdk().ForceGdprApplicable();
+    // Where the answer is missing the controller may already have asked by itself.
+    const int loads = Calls("LoadConsentDialog");
     ads().LoadConsent();
-    EXPECT_EQ(Calls("LoadConsentDialog"), c.loads ? 1 : 0);
+    EXPECT_EQ(Calls("LoadConsentDialog") - loads, c.loads ? 1 : 0);
     Frames(1);
+    const int shows = Calls("ShowConsentDialog");
     ads().ShowConsent();
-    EXPECT_EQ(Calls("ShowConsentDialog"), c.shows ? 1 : 0);
+    EXPECT_EQ(Calls("ShowConsentDialog") - shows, c.shows ? 1 : 0);
     EXPECT_EQ(sdk().fullScreen() == adsdk::FullScreenKind::ConsentDialog, c.shows);
   }
   ads().GrantConsent();

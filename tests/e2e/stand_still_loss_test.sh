@@ -1,7 +1,7 @@
 # A player who walks in among the creatures and stands still loses the level once: the failed
 # dialog shows and the loss is reported a single time.
 source "$(dirname "$0")/lib.sh"
-cat >"$WORK/still.script" <<'SCRIPT'
+{ consent_lines; cat <<'SCRIPT'; } >"$WORK/still.script"
 wait-scene GamePlay
 move 0 1 9
 wait-frames 3600

@@ -74,7 +74,9 @@ TEST_F(LevelSelectionTest, TheGameShipsLockedLevels) {
 
 TEST_F(LevelSelectionTest, PickingALevelStartsTheMissionWithoutWaitingForTheAd) {
   EnterWithProgress(3);
-  RunFor(1.5f);  // an interstitial is loaded by now
+  Frame();
+  AdManager::Get()->LevelPlayed();  // a level was played earlier in this run: interstitials fill
+  RunFor(1.5f);                     // an interstitial is loaded by now
   ASSERT_TRUE(AdManager::Get() && AdManager::Get()->intestetialloaded);
   log.Clear();
   ASSERT_TRUE(Click("PlayLevel(3)"));

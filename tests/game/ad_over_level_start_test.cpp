@@ -34,7 +34,9 @@ TEST_F(AdOverLevelStartTest, LevelTwosClockStartsWhenTheInterstitialCloses) {
   GameManager::Instance().Initialized = true;
   SaveData::Instance = std::make_shared<SaveData>(2, 0, false);
   StartIn("LevelSelection");
-  Frame(90);  // an interstitial is loaded by now
+  Frame();
+  sdk().NoteLevelPlayed();  // a level was played earlier in this run: interstitials fill
+  Frame(90);                // an interstitial is loaded by now
   ASSERT_TRUE(Click("PlayLevel(2)"));
   ASSERT_TRUE(RunUntilScene("GamePlay", 120));
   Frame();
