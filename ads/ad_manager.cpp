@@ -343,6 +343,12 @@ void AdManager::MoveBanner(BannerPosition where) {
   for (const auto& unit : _bannerAdUnits) Sdk().SetBannerPosition(unit, position);
 }
 
+bool AdManager::RewardedVideoReady() const {
+  for (const auto& unit : _rewardedVideoAdUnits)
+    if (Sdk().HasRewardedVideo(unit)) return true;
+  return false;
+}
+
 bool AdManager::BannerArea(engine::Rect* area) const {
   for (const auto& unit : _bannerAdUnits)
     if (Sdk().BannerArea(unit, area)) return true;

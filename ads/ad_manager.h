@@ -76,6 +76,8 @@ class AdManager : public engine::Component {
   // them clear of the touch controls) or back to `adBannerPosition`.
   void LevelPlayed();
   void MoveBanner(BannerPosition where);
+  // A rewarded video is loaded and can be shown now.
+  bool RewardedVideoReady() const;
   // Where the first banner sits now, as a fraction of the screen; false when none is shown.
   bool BannerArea(engine::Rect* area) const;
   // True while ad requests wait: the SDK does not know the user's region yet, or GDPR applies

@@ -3,6 +3,7 @@
 #include "ads/ad_break_countdown.h"
 #include "ads/ad_manager.h"
 #include "ads/ads_coins_onwin.h"
+#include "ads/rewarded_offer.h"
 #include "ads/rewarded_video_compl.h"
 #include "ads/show_reward.h"
 #include "ads/vornic_ads_manager.h"
@@ -100,10 +101,13 @@ engine::GameObject& AddAdsFacade(engine::Scene& scene, const AdConfig& /*config*
   engine::GameObject& button_object = scene.CreateObject("ShowRewardedVideo", &root);
   auto& button = button_object.AddComponent<engine::UiButton>();
   button.rect = {0.74f, 0.84f, 0.22f, 0.1f};
-  button.label = "Watch video +100";
+  button.label = "Watch a video: +100";
+  button.color = {0.16f, 0.5f, 0.32f, 0.95f};
   button.onClick = [target = engine::Ref<Vornic_AdsManager>(facade)] {
     if (Vornic_AdsManager* f = target.get()) f->ShowRewardedVideo();
   };
+  button_object.AddComponentWith<RewardedOffer>(
+      [&](RewardedOffer& o) { o.button = engine::Ref<engine::UiButton>(button); });
 
   scene.CreateObject("RewardedVideoPayout", &root).AddComponent<Rewarded_video_compl>();
 
@@ -114,6 +118,8 @@ engine::GameObject& AddAdsFacade(engine::Scene& scene, const AdConfig& /*config*
   result.fontSize = 0.03f;
   status.AddComponentWith<ShowReward>(
       [&](ShowReward& s) { s.Result = engine::Ref<engine::UiText>(result); });
+  status.AddComponentWith<RewardLineView>(
+      [&](RewardLineView& v) { v.line = engine::Ref<engine::UiText>(result); });
   return root;
 }
 
