@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/gl/gl_api.h"
+#include "engine/screen_metrics.h"
 
 namespace app {
 
@@ -111,8 +112,9 @@ bool GlWindow::Resize(int width, int height) {
 float GlWindow::Dpi() const {
   float ddpi = 0;
   const int display = SDL_GetWindowDisplayIndex(window_);
+  // Without a reported density the screen counts as the 160 dpi baseline (engine/screen_metrics.h).
   if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || ddpi <= 0)
-    return 96.f;
+    return engine::kBaselineDpi;
   return ddpi;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input_controls.h"
+#include "engine/screen_metrics.h"
 
 namespace app {
 
@@ -34,7 +35,11 @@ TouchLayout ComputeTouchLayout(float width, float height, float dpi) {
   // A small button is 9 mm across where the screen has room for it, and never so large that the
   // cluster crowds the screen.
   const float nine_mm_radius = std::max(dpi, 1.f) * 4.5f / kMillimetresPerInch;
-  const float unit = std::clamp(nine_mm_radius, 0.05f * shorter, 0.075f * shorter);
+  // Never under a 48 dp target, whatever the clamp to the screen allows.
+  const float min_radius =
+      engine::kMinTouchTargetDp / 2 * std::max(dpi, 1.f) / engine::kBaselineDpi;
+  const float unit =
+      std::max(std::clamp(nine_mm_radius, 0.05f * shorter, 0.075f * shorter), min_radius);
   const float margin = 0.04f * shorter;
   const float gap = 0.4f * unit;
 
@@ -65,7 +70,7 @@ TouchLayout ComputeTouchLayout(float width, float height, float dpi) {
   }
   // Pause sits on the right edge below the top band, where game HUDs keep their timers and
   // counters, so it never lies over one.
-  const float pause = 0.8f * unit;
+  const float pause = std::max(0.8f * unit, min_radius);
   l.buttons.push_back({std::string(controls::kTouchPause),
                        "II",
                        {width - margin - pause, std::max(margin + pause, 0.2f * height)},

@@ -39,8 +39,8 @@ struct TouchLayout {
 };
 
 // Fits the controls to a screen in pixels at the given dots per inch: buttons at least 9 mm
-// across where the screen allows it, all inside the screen, none overlapping, for landscape and
-// portrait.
+// across where the screen allows it and never under 48 dp, all inside the screen, none
+// overlapping, clear of the top edge (where play keeps the banner), for landscape and portrait.
 TouchLayout ComputeTouchLayout(float width, float height, float dpi);
 
 class TouchControls {

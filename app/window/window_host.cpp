@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/window/gl_window.h"
+#include "app/window/layout_report.h"
 #include "app/window/play_marks.h"
 #include "app/window/screenshot.h"
 #include "app/window/touch_overlay.h"
@@ -247,7 +249,19 @@ bool WindowHost::Screenshot(const std::string& path, std::string* error) {
   UpdateScreen();
   const int w = engine_.screen().width, h = engine_.screen().height;
   renderer_->Render(engine_);
-  return WritePng(path, ReadBackBuffer(w, h), w, h, error);
+  if (!WritePng(path, ReadBackBuffer(w, h), w, h, error)) return false;
+  // Where the touch targets were, for the checker: the pixels alone cannot tell.
+  const std::string report =
+      LayoutReportJson(engine_, capturing_ ? &input_.touch().layout() : nullptr);
+  const std::string report_path = LayoutReportPath(path);
+  std::FILE* file = std::fopen(report_path.c_str(), "w");
+  if (!file || std::fwrite(report.data(), 1, report.size(), file) != report.size()) {
+    if (file) std::fclose(file);
+    *error = "cannot write " + report_path;
+    return false;
+  }
+  std::fclose(file);
+  return true;
 }
 
 }  // namespace app

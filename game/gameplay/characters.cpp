@@ -5,6 +5,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "game/frontend/widgets.h"
+#include "game/gameplay/fps_tuning.h"
 #include "kits/fps/prefabs.h"
 
 namespace game {
@@ -13,6 +14,7 @@ namespace ui = frontend_ui;
 
 std::vector<Player_Attributes> BuildCharacters(engine::Scene& scene,
                                                const std::vector<CharacterContent>& roster) {
+  const CharacterTuningTable tuning = ReadCharacterTuning();
   std::vector<Player_Attributes> players;
   for (size_t i = 0; i < roster.size(); ++i) {
     const CharacterContent& character = roster[i];
@@ -21,6 +23,8 @@ std::vector<Player_Attributes> BuildCharacters(engine::Scene& scene,
     look.name = prefix + ".PlayerObject";
     look.body = character.BodyColor;
     engine::GameObject& player = fps::BuildPlayer(scene, look);
+    // The bars of the selection screen, in play.
+    ApplyFpsTuning(player, TuneCharacter(character, tuning));
     player.SetActive(false);
 
     engine::GameObject& controls = scene.CreateObject(prefix + ".PlayerControls");

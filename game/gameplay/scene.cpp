@@ -6,6 +6,7 @@
 
 #include "ads/ad_config.h"
 #include "ads/ad_scene_objects.h"
+#include "ads/play_banner_placement.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
@@ -14,6 +15,7 @@
 #include "game/gameplay/characters.h"
 #include "game/gameplay/content.h"
 #include "game/gameplay/hud.h"
+#include "game/gameplay/hud_layout.h"
 #include "game/gameplay/kill_counter.h"
 #include "game/gameplay/level_content.h"
 #include "game/gameplay/level_world.h"
@@ -64,7 +66,11 @@ SFX_Objects BuildSounds(engine::Scene& scene, const GameplayContent& content) {
 
 void BuildGamePlayScene(engine::Scene& scene) {
   const GameplayContent content = LoadGameplayContent();
-  AddAdController(scene, LoadAdConfig(engine::Engine::Get().assets()));
+  const AdConfig ads = LoadAdConfig(engine::Engine::Get().assets());
+  AddAdController(scene, ads);
+  scene.CreateObject("PlayBannerPlacement")
+      .AddComponentWith<PlayBannerPlacement>(
+          [&](PlayBannerPlacement& p) { p.playPosition = ads.playBannerPosition; });
 
   engine::GameObject& root = scene.CreateObject("GameController");
   root.tag = std::string(GameManager::ControllerTag);
@@ -91,10 +97,12 @@ void BuildGamePlayScene(engine::Scene& scene) {
     if (engine::GameObject* world = controller.Levels[playing - 1].LevelObject.get())
       BuildLevelNavigation(scene.engine(), *world, playing);
 
-  controller.Players = BuildCharacters(scene, ReadCharacters());
+  const std::vector<CharacterContent> roster = ReadCharacters();
+  controller.Players = BuildCharacters(scene, roster);
   KillCounterTexts kills;
   controller.Game_Elements = BuildGameplayHud(scene, controller, content, &kills);
-  AddKillCounter(scene, controller, kills, levels);
+  AddKillCounter(scene, controller, kills, levels, roster);
+  AddHudLayout(scene);
   // The kit's pause (Escape, or leaving the window) opens the in-game menu; its game modes
   // choose among the creature groups of the level being played.
   std::vector<engine::GameObject*> groups;
