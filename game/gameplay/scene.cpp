@@ -9,9 +9,11 @@
 #include "ads/play_banner_placement.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/gui.h"
 #include "engine/scene.h"
 #include "frontend/music.h"
 #include "game/frontend/characters.h"
+#include "game/frontend/widgets.h"
 #include "game/gameplay/characters.h"
 #include "game/gameplay/content.h"
 #include "game/gameplay/hud.h"
@@ -114,6 +116,14 @@ void BuildGamePlayScene(engine::Scene& scene) {
           groups.push_back(o.get());
   if (groups.size() != kCreatureGroupCount) groups.clear();
   MainMenus& menu = presentation::BuildMainMenus(scene, groups);
+  // The in-game menu in the game's own type and colours: the interface skin it copies its
+  // styles from, and its text colours.
+  engine::GuiSkin& skin = scene.engine().gui().skin;
+  skin.font = "DejaVuSans";
+  skin.button.background = frontend_ui::colors::kSlate;
+  skin.box.background = frontend_ui::colors::kPanel;
+  menu.btnTextColor = frontend_ui::colors::kText;
+  menu.btnActiveTextColor = frontend_ui::colors::kGold;
   // The menu's options set the hour of the level being played.
   sky::SkyController* sky = nullptr;
   Weather_changer* cycle = nullptr;
