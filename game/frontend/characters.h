@@ -26,7 +26,7 @@
 //
 // The tuned figures (CharacterTuning) are plain numbers any character kit can apply: walk and
 // sprint speed (m/s) from Speed, aim spread (a multiple of the weapon's) and the view's kick a
-// shot (degrees) from Handling, the time to full speed (s) from Acceleration, and how long a
+// shot (degrees) from Handling, the time to walking speed (s) from Acceleration, and how long a
 // sprint lasts (s) from Acceleration1, the stamina bar. A member left out of "Tuning" keeps its
 // built-in range.
 //

@@ -63,10 +63,11 @@ void FirstPersonMovement::OnUpdate() {
     crouched = false;
   }
   vertical_speed_ -= gravity * dt;
-  // Speed builds up and falls away over accelerationSeconds (a character's Acceleration).
+  // Speed builds up and falls away at walkSpeed per accelerationSeconds (a character's
+  // Acceleration): so long to a walk, longer to a sprint.
   const engine::Vec3 target = wish * speed;
   if (accelerationSeconds > 0) {
-    const float step = std::max(walkSpeed, sprintSpeed) / accelerationSeconds * dt;
+    const float step = walkSpeed / accelerationSeconds * dt;
     const engine::Vec3 change = target - planar_;
     const float length = glm::length(change);
     planar_ = length <= step ? target : planar_ + change * (step / length);

@@ -28,7 +28,7 @@ class FirstPersonMovement : public engine::Component {
   float drownDamagePerSecond = 15.f;  // afterwards
   float fallDamageSpeed = 18.f;       // landing faster than this hurts
   float fallDamagePerSpeed = 6.f;
-  // Seconds from standing to full speed (and back); 0 moves at full speed at once.
+  // Seconds from standing to walking speed (and back); 0 moves at full speed at once.
   float accelerationSeconds = 0.f;
   // How long a sprint lasts from a full breath; 0 never tires. A spent sprint comes back over
   // `sprintRecoverySeconds` and can be used again once a third of it is back.

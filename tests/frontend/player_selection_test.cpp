@@ -136,6 +136,44 @@ TEST_F(PlayerSelectionTest, BuyingWithTooFewCoinsChangesNothing) {
   EXPECT_TRUE(Selection().Players[2].Locked);
 }
 
+TEST_F(PlayerSelectionTest, BuyWithoutEnoughCoinsLooksDisabledAndSaysWhatIsMissing) {
+  SetSetting("Coins", 300);
+  Enter();
+  ASSERT_TRUE(Click("Next"));
+  Frame();
+  auto* buy = Obj("Buy_btn_fun")->GetComponent<engine::UiButton>();
+  const engine::Color grey = buy->color;
+  EXPECT_LT(grey.r, 0.5f) << "the face is grey, not amber";
+  EXPECT_TRUE(buy->CanBeClicked()) << "a press is still heard";
+  EXPECT_EQ(TextOf("MissingCoins"), "");
+  ASSERT_TRUE(Click("Buy_btn_fun"));
+  Frame();
+  EXPECT_EQ(TextOf("MissingCoins"),
+            "Not enough coins: " + std::to_string(roster[1].price - 300) + " more needed");
+  EXPECT_TRUE(Selection().Players[1].Locked);
+  RunFor(3.5f);
+  EXPECT_EQ(TextOf("MissingCoins"), "") << "the note goes after a few seconds";
+  SetSetting("Coins", roster[1].price);
+  Frame();
+  EXPECT_GT(buy->color.r, 0.6f) << "amber again once the balance covers the price";
+  ASSERT_TRUE(Click("Buy_btn_fun"));
+  Frame();
+  EXPECT_EQ(TextOf("MissingCoins"), "");
+  EXPECT_FALSE(Selection().Players[1].Locked);
+}
+
+TEST_F(PlayerSelectionTest, EachBarShowsWhatItDoesInPlay) {
+  Enter();
+  const game::CharacterTuning ash = game::TuneCharacter(roster[0], game::ReadCharacterTuning());
+  EXPECT_EQ(TextOf("Speed_BarFigure"), game::StatFigure(ash, game::Stat::Speed));
+  EXPECT_EQ(TextOf("Acceleration_Bar1Figure"), game::StatFigure(ash, game::Stat::Acceleration1));
+  ASSERT_TRUE(Click("Next"));
+  Frame();
+  const game::CharacterTuning wren = game::TuneCharacter(roster[1], game::ReadCharacterTuning());
+  EXPECT_EQ(TextOf("Speed_BarFigure"), game::StatFigure(wren, game::Stat::Speed));
+  EXPECT_NE(TextOf("Speed_BarFigure"), game::StatFigure(ash, game::Stat::Speed));
+}
+
 TEST_F(PlayerSelectionTest, ABoughtCharacterStaysUnlockedOnLaterVisits) {
   SetSetting("Coins", roster[1].price + 5);
   Enter();
