@@ -156,6 +156,23 @@ Step WaitActive(const ScriptCommand& c, ScriptContext& ctx) {
   return Step::Wait();
 }
 
+// Waits out whatever advertisement covers the game: the ad break's countdown, then each
+// full-screen ad, closed as soon as it lets itself be (a rewarded video plays to its end). Done
+// at once when there is none.
+Step DismissAds(const ScriptCommand& c, ScriptContext& ctx) {
+  CommandState& st = ctx.state;
+  const engine::Time& t = ctx.engine.time();
+  if (!st.started) {
+    st.started = true;
+    st.until = t.unscaledTime + (c.numbers.empty() ? kHeldSeconds : c.numbers[0]);
+  }
+  if (!ctx.engine.gameTimeHeld() && !ctx.engine.input().blocked()) return Step::Done();
+  if (engine::GameObject* close = ctx.engine.Find("CloseAd"))
+    if (auto* b = close->GetComponent<engine::UiButton>(); b && b->CanBeClicked()) b->Click();
+  if (t.unscaledTime >= st.until) return Step::Fail("an advertisement still covers the game");
+  return Step::Wait();
+}
+
 // A new screen size, as a turned phone gives it.
 std::string ScreenSize(ScriptCommand& c) {
   for (const std::string& word : c.args) {
@@ -364,6 +381,10 @@ const std::vector<CommandSpec>& ScriptCommands() {
        "hold the scene's sky at HOUR (0 .. 24), and switch at once to WEATHER (Clear, Overcast, "
        "Rain, Fog or Storm) when given",
        1, 2, SkyArgs, Sky},
+      {"dismiss-ads", "[T]",
+       "run until no advertisement covers the game, closing each as soon as it can be (done at "
+       "once when there is none; fails after T s, default 60)",
+       0, 1, Numbers(), DismissAds},
       {"resize", "W H",
        "give the screen W x H pixels, as a turned phone does: the window is resized (a headless "
        "run changes its screen) and every screen lays itself out again",

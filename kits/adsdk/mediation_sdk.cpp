@@ -717,6 +717,7 @@ void MediationSdk::ShowConsentDialog() {
     return;
   }
   consent_dialog_ready_ = false;
+  engine::log::Info("Ads SDK: consent dialog shown");
   OpenFullScreen(FullScreenKind::ConsentDialog, "");
   Queue(0, [this] { OnConsentDialogShownEvent.Emit(); });
 }
@@ -724,6 +725,7 @@ void MediationSdk::ShowConsentDialog() {
 bool MediationSdk::AnswerConsentDialog(bool accept) {
   if (full_.kind != FullScreenKind::ConsentDialog) return false;
   Record(accept ? "AnswerConsentDialog accept" : "AnswerConsentDialog decline");
+  engine::log::Info(accept ? "Ads SDK: consent accepted" : "Ads SDK: consent declined");
   EndFullScreen();
   RecordConsent(accept ? ConsentStatus::Consented : ConsentStatus::Denied);
   Queue(0, [this] { OnConsentDialogDismissedEvent.Emit(); });
