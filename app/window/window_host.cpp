@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/window/gl_window.h"
 #include "app/window/layout_report.h"
@@ -253,15 +252,7 @@ bool WindowHost::Screenshot(const std::string& path, std::string* error) {
   // Where the touch targets were, for the checker: the pixels alone cannot tell.
   const std::string report =
       LayoutReportJson(engine_, capturing_ ? &input_.touch().layout() : nullptr);
-  const std::string report_path = LayoutReportPath(path);
-  std::FILE* file = std::fopen(report_path.c_str(), "w");
-  if (!file || std::fwrite(report.data(), 1, report.size(), file) != report.size()) {
-    if (file) std::fclose(file);
-    *error = "cannot write " + report_path;
-    return false;
-  }
-  std::fclose(file);
-  return true;
+  return WriteSharedFile(LayoutReportPath(path), report, error);
 }
 
 }  // namespace app

@@ -284,6 +284,8 @@ void MediationSdk::StartLoad(AdKind kind, const std::string& ad_unit_id) {
   slot->state = LoadState::Loading;
   const uint64_t ticket = slot->ticket = ++next_ticket_;
   const bool failed = DrawFailure();
+  // The latest few hundred are enough for any check; a long session does not grow it.
+  if (server_requests_.size() >= 256) server_requests_.erase(server_requests_.begin());
   server_requests_.push_back({kind == AdKind::Banner         ? "banner"
                               : kind == AdKind::Interstitial ? "interstitial"
                                                              : "rewarded",

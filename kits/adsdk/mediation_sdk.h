@@ -125,7 +125,8 @@ class MediationSdk {
   // The app's recent calls, one line each, in order ("RequestBanner <unit> 1 3 [] []").
   const std::vector<std::string>& callLog() const { return call_log_; }
   void ClearCallLog() { call_log_.clear(); }
-  // Every load that went to the ad server, in order, and whether it carried personal data.
+  // The latest loads (up to 256) that went to the ad server, in order, and whether each carried
+  // personal data.
   const std::vector<ServerRequest>& serverRequests() const { return server_requests_; }
 
  private:

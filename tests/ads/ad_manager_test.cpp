@@ -196,6 +196,23 @@ TEST_F(AdsTest, TheAdBreakCountsRealTimeSoItEndsWhileTheGameIsPaused) {
   EXPECT_EQ(eng.timeScale(), 0.f);
 }
 
+TEST_F(AdsTest, TheAdBreakCardFollowsATurnedScreenWhileItShows) {
+  eng.screen().width = 1280;
+  eng.screen().height = 720;
+  Start();  // built wide; it lives on for every later shape
+  RunFor(1);
+  eng.screen().width = 720;
+  eng.screen().height = 1280;
+  ads().ShowInterstitial();
+  Frames(1);
+  auto card = [&] { return eng.Find("AdBreakCard")->GetComponent<engine::UiPanel>()->rect; };
+  EXPECT_GT(card().w, 0.8f) << "laid out upright when it showed";
+  eng.screen().width = 1280;
+  eng.screen().height = 720;
+  Frames(1);
+  EXPECT_LT(card().w, 0.5f) << "and wide again after the turn";
+}
+
 TEST_F(AdsTest, AnInterstitialFailureDropsTheReadyFlagButNotARunningBreak) {
   Start();
   RunFor(1);
