@@ -10,6 +10,7 @@
 
 #include "app/host/frame_host.h"
 #include "app/host/headless_host.h"
+#include "app/platform_kind.h"
 #include "app/script.h"
 #include "app/window/window_host.h"
 #include "engine/engine.h"
@@ -20,8 +21,8 @@
 #include "game/scene_registry.h"
 #include "platform/local_data_folder.h"
 #include "platform/sdl_asset_source.h"
+#include "platform/sdl_url_opener.h"
 #include "platform/sqlite_settings_store.h"
-#include "platform/system_url_opener.h"
 #include "session/game_manager.h"
 
 namespace app {
@@ -94,6 +95,7 @@ int RunGame(const Options& o) {
 
   engine::EngineConfig config;
   config.seed = o.seed;
+  config.platform = RunningPlatformKind();
   engine::Engine eng(config);
   auto assets = OpenAssets(o.content_dir);
   if (!assets) return 2;
@@ -116,7 +118,7 @@ int RunGame(const Options& o) {
                  data_dir.c_str(), error.c_str());
     engine::log::Warning("Settings are kept in memory only: " + error);
   }
-  eng.SetUrlOpener(std::make_shared<platform::SystemUrlOpener>());
+  eng.SetUrlOpener(std::make_shared<platform::SdlUrlOpener>());
 
   game::RegisterScenes(eng);
   if (eng.SceneIndex(o.scene) < 0) {
