@@ -7,6 +7,7 @@
 #   /usr/share/icons/hicolor/NxN/apps/org.emberwild.Emberwild.png   drawn at build time
 #   /usr/share/metainfo/org.emberwild.Emberwild.metainfo.xml        AppStream
 #   /usr/share/doc/emberwild/{copyright,changelog.gz}
+#   /usr/share/man/man6/emberwild.6.gz                      from the game's --help
 #
 # and the tarball holds the same tree under emberwild-VERSION-linux-x86_64/, which runs from
 # wherever it is unpacked (the game finds ../share/emberwild beside games/). CPack can package any
@@ -38,13 +39,23 @@ set(ew_changelog ${PROJECT_BINARY_DIR}/linux/changelog.gz)
 add_custom_command(OUTPUT ${ew_changelog}
                    COMMAND sh -c [[gzip -9nc "$1" > "$2"]] sh ${ew_linux}/changelog ${ew_changelog}
                    DEPENDS ${ew_linux}/changelog VERBATIM)
-add_custom_target(ew_desktop_files ALL DEPENDS ${ew_icon_files} ${ew_changelog})
+# The manual page, made from the game's --help.
+set(ew_manpage ${PROJECT_BINARY_DIR}/linux/emberwild.6.gz)
+add_custom_command(OUTPUT ${ew_manpage}
+                   COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:emberwild>
+                           -DVERSION=${PROJECT_VERSION} -DOUT=${PROJECT_BINARY_DIR}/linux/emberwild.6
+                           -P ${PROJECT_SOURCE_DIR}/cmake/EmberwildManPage.cmake
+                   COMMAND sh -c [[gzip -9nf "$1"]] sh ${PROJECT_BINARY_DIR}/linux/emberwild.6
+                   DEPENDS emberwild ${PROJECT_SOURCE_DIR}/cmake/EmberwildManPage.cmake
+                   COMMENT "Writing the manual page" VERBATIM)
+add_custom_target(ew_desktop_files ALL DEPENDS ${ew_icon_files} ${ew_changelog} ${ew_manpage})
 
 install(FILES ${ew_linux}/${EMBERWILD_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${PROJECT_BINARY_DIR}/linux/${EMBERWILD_APP_ID}.metainfo.xml
         DESTINATION share/metainfo)
 install(DIRECTORY ${PROJECT_BINARY_DIR}/icons/hicolor DESTINATION share/icons)
 install(FILES ${ew_linux}/copyright ${ew_changelog} DESTINATION share/doc/emberwild)
+install(FILES ${ew_manpage} DESTINATION share/man/man6)
 
 set(CPACK_PACKAGE_NAME emberwild)
 set(CPACK_PACKAGE_VENDOR "Emberwild developers")

@@ -11,7 +11,8 @@ LIBRARY="$BUILD/libmain.so"
 exported="$(nm -D --defined-only "$LIBRARY" | awk '{print $3}' |
   grep -vxE '__bss_start|_edata|_end|_init|_fini' | sort -u)"
 [ "$exported" = "SDL_main" ] || fail "libmain.so should export only SDL_main, not: $(echo $exported | head -c 300)"
-! nm -C "$LAUNCHER" | grep -q "app::" || fail "the launcher has game code linked in"
+nm -C "$LAUNCHER" >"$WORK/launcher.symbols"
+! grep -q "app::" "$WORK/launcher.symbols" || fail "the launcher has game code linked in"
 
 (cd "$WORK" && "$LAUNCHER" --headless --autoplay --data-dir "$WORK/data" \
   --log-file "$WORK/run.log" >"$WORK/run.out" 2>&1) ||

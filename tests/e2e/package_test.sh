@@ -25,7 +25,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = amd64 ] || fail "Architecture is $(field Architecture)"
 [ "$(field Section)" = games ] || fail "Section is $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-dpkg-deb -I "$deb" | grep -q "^  Emberwild is a single-player" || fail "no long description"
+# (Each listing goes to a file first: grep -q stopping early would fail the pipe under pipefail.)
+dpkg-deb -I "$deb" >"$WORK/info"
+grep -q "^  Emberwild is a single-player" "$WORK/info" || fail "no long description"
 depends="$(field Depends)"
 # What the game links, as dpkg-shlibdeps names it.
 for p in libc6 libstdc++6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libsqlite3-0 libssl3 libbullet; do
@@ -39,7 +41,7 @@ id=org.emberwild.Emberwild
 for f in /usr/games/emberwild /usr/share/emberwild/content/splash.json \
     /usr/share/emberwild/content/levels/level1.json /usr/share/applications/$id.desktop \
     /usr/share/metainfo/$id.metainfo.xml /usr/share/doc/emberwild/copyright \
-    /usr/share/doc/emberwild/changelog.gz; do
+    /usr/share/doc/emberwild/changelog.gz /usr/share/man/man6/emberwild.6.gz; do
   grep -qxF "$f" "$WORK/paths" || fail "the package has no $f"
 done
 if [ -e "$BUILD/fonts/DejaVuSans.ttf" ]; then
@@ -49,10 +51,10 @@ for size in 16 32 48 64 128 256 512; do
   grep -qxF "/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" "$WORK/paths" ||
     fail "no ${size}x${size} icon"
 done
-stray="$(grep -vE '^/usr(/games(/emberwild)?|/share(/(emberwild|applications|metainfo|icons|doc(/emberwild)?)(/.*)?)?)?$' "$WORK/paths" || true)"
+stray="$(grep -vE '^/usr(/games(/emberwild)?|/share(/(emberwild|applications|metainfo|icons|man(/man6)?|doc(/emberwild)?)(/.*)?)?)?$' "$WORK/paths" || true)"
 [ -z "$stray" ] || fail "files outside the game's folders: $stray"
 ! grep -q '\.md$' "$WORK/paths" || fail "notes for editors were packaged"
-! awk '{print $2}' "$WORK/list" | grep -vqx root/root || fail "files not owned by root"
+[ -z "$(awk '$2 != "root/root"' "$WORK/list")" ] || fail "files not owned by root"
 grep -q '^-rwxr-xr-x .* \./usr/games/emberwild$' "$WORK/list" || fail "the game is not executable"
 
 # --- Installed into a scratch root: the game plays from its own folders, the save goes to SDL's
@@ -60,8 +62,8 @@ grep -q '^-rwxr-xr-x .* \./usr/games/emberwild$' "$WORK/list" || fail "the game 
 dpkg -x "$deb" "$WORK/root"
 if command -v file >/dev/null; then
   for size in 16 48 256; do
-    file "$WORK/root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" |
-      grep -q "PNG image data, $size x $size" || fail "the ${size}x${size} icon is not that size"
+    kind="$(file "$WORK/root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")"
+    grep -q "PNG image data, $size x $size" <<<"$kind" || fail "the ${size}x${size} icon is not that size"
   done
 fi
 if command -v desktop-file-validate >/dev/null; then
