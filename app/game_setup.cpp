@@ -13,8 +13,8 @@
 #include "game/scene_registry.h"
 #include "platform/local_data_folder.h"
 #include "platform/sdl_asset_source.h"
-#include "platform/sqlite_settings_store.h"
 #include "platform/sdl_url_opener.h"
+#include "platform/sqlite_settings_store.h"
 #include "session/game_manager.h"
 
 namespace app {
