@@ -6,6 +6,7 @@
 #include "app/game_host.h"
 #include "app/game_loop.h"
 #include "app/game_setup.h"
+#include "app/platform_kind.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/process_state.h"
@@ -22,6 +23,7 @@ int RunGame(const Options& o) {
 
   engine::EngineConfig config;
   config.seed = o.seed;
+  config.platform = RunningPlatformKind();
   engine::Engine eng(config);
   if (!SetUpEngine(eng, o)) return 2;
 

@@ -13,8 +13,8 @@
 #include "game/scene_registry.h"
 #include "platform/local_data_folder.h"
 #include "platform/sdl_asset_source.h"
+#include "platform/sdl_url_opener.h"
 #include "platform/sqlite_settings_store.h"
-#include "platform/system_url_opener.h"
 #include "session/game_manager.h"
 
 namespace app {
@@ -107,7 +107,7 @@ bool SetUpEngine(engine::Engine& eng, const Options& o) {
                  data_dir.c_str(), error.c_str());
     engine::log::Warning("Settings are kept in memory only: " + error);
   }
-  eng.SetUrlOpener(std::make_shared<platform::SystemUrlOpener>());
+  eng.SetUrlOpener(std::make_shared<platform::SdlUrlOpener>());
 
   game::RegisterScenes(eng);
   game::SetUpInput(eng);
