@@ -391,8 +391,10 @@ const std::vector<CommandSpec>& ScriptCommands() {
        2, 2, ScreenSize, Resize},
       {"rotate", "", "turn the screen a quarter: width and height swap (a resize)", 0, 0, NoCheck,
        Rotate},
-      {"screenshot", "FILE.png", "write what the window shows (window runs only)", 1, 1, NoCheck,
-       Screenshot},
+      {"screenshot", "FILE.png",
+       "write what the window shows (window runs only), and beside it FILE.layout.json: where "
+       "its buttons, touch controls and banner are, for check_screenshot --layout",
+       1, 1, NoCheck, Screenshot},
       {"quit", "", "end the run with status 0", 0, 0, NoCheck, Quit},
   };
   return table;
