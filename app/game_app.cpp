@@ -10,6 +10,7 @@
 
 #include "app/host/frame_host.h"
 #include "app/host/headless_host.h"
+#include "app/persistence.h"
 #include "app/script.h"
 #include "app/window/window_host.h"
 #include "engine/engine.h"
@@ -18,9 +19,7 @@
 #include "engine/process_state.h"
 #include "game/autoplay/autoplay.h"
 #include "game/scene_registry.h"
-#include "platform/local_data_folder.h"
 #include "platform/sdl_asset_source.h"
-#include "platform/sqlite_settings_store.h"
 #include "platform/system_url_opener.h"
 #include "session/game_manager.h"
 
@@ -100,22 +99,8 @@ int RunGame(const Options& o) {
   eng.SetAssets(assets);
 
   const std::string data_dir = o.data_dir.empty() ? DefaultDataDir() : o.data_dir;
-  auto folder = std::make_shared<platform::LocalDataFolder>(data_dir);
-  if (!folder->ready()) {
-    std::fprintf(stderr, "emberwild: the data folder %s cannot be created\n", data_dir.c_str());
-    return 2;
-  }
-  eng.SetDataFolder(folder);
+  Persistence persistence = SetUpPersistence(eng, data_dir);
   std::string error;
-  if (auto store = platform::SqliteSettingsStore::OpenInFolder(data_dir, &error)) {
-    store->SetErrorHandler(
-        [](std::string_view e) { engine::log::Error("Settings: " + std::string(e)); });
-    eng.SetSettings(std::move(store));
-  } else {
-    std::fprintf(stderr, "emberwild: settings cannot be kept in %s (%s); they last this run only\n",
-                 data_dir.c_str(), error.c_str());
-    engine::log::Warning("Settings are kept in memory only: " + error);
-  }
   eng.SetUrlOpener(std::make_shared<platform::SystemUrlOpener>());
 
   game::RegisterScenes(eng);
@@ -196,6 +181,7 @@ int RunGame(const Options& o) {
     std::printf("autoplay: the run ended before the bot finished\n");
     status = 1;
   }
+  FinishPersistence(eng, persistence);
   engine::ResetProcessState();  // closes the log file too
   return status;
 }

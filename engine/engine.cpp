@@ -8,6 +8,7 @@
 #include "engine/gui.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/notices.h"
 #include "engine/physics.h"
 #include "engine/routine_scheduler.h"
 #include "engine/timers.h"
@@ -34,6 +35,7 @@ Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
   timers_ = std::make_unique<TimerQueue>();
   routines_ = std::make_unique<RoutineScheduler>();
   physics_ = std::make_unique<PhysicsWorld>(*this);
+  notices_ = std::make_unique<Notices>(*this);
   keep_alive_ = std::make_unique<Scene>(*this, kKeepAliveName, -1);
 }
 

@@ -38,6 +38,7 @@ class PhysicsWorld;
 class RenderBackend;
 class TimerQueue;
 class RoutineScheduler;
+class Notices;
 
 enum class PlatformKind { Linux, Android };
 enum class Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
@@ -151,6 +152,8 @@ class Engine {
   Random& random() { return random_; }
   Screen& screen() { return screen_; }
   Environment& environment() { return environment_; }
+  // Lines the player must read (what could not be saved); see engine/notices.h.
+  Notices& notices() { return *notices_; }
   PlatformKind platform() const { return config_.platform; }
   void SetPlatform(PlatformKind kind) { config_.platform = kind; }
   const EngineConfig& config() const { return config_; }
@@ -226,6 +229,7 @@ class Engine {
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<TimerQueue> timers_;
   std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<Notices> notices_;
   RenderBackend* render_ = nullptr;
   std::shared_ptr<platform::AssetSource> assets_;
   std::shared_ptr<platform::SettingsStore> settings_;

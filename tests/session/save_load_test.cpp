@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "engine/notices.h"
 #include "platform/json_record.h"
 #include "platform/sha256.h"
 #include "session/initialize_game.h"
@@ -265,13 +266,33 @@ TEST_F(SaveLoadTest, HashedTextIsTheRecordWithAnEmptyDigest) {
   EXPECT_EQ(SaveData::Instance->hashOfSaveData, platform::Sha256Hex(hashed));
 }
 
-TEST_F(SaveLoadTest, AFailedWriteIsReported) {
+TEST_F(SaveLoadTest, AFailedWriteIsToldOnceAndTriedAgainUntilItLands) {
+  SaveValid(2);
+  Start();
+  eng_.RegisterScene("Empty", [](engine::Scene&) {});
+  eng_.StartScene("Empty");
+  log_.Clear();
   fs::remove_all(dir_.path());  // the data folder vanished under the game
-  InitializeGame();
-  EXPECT_EQ(Lines(),
-            (std::vector<std::string>{"[info] New Game Creation Successful --> " + SavePath(),
-                                      "[error] Could not write the save file --> " + SavePath()}));
-  EXPECT_EQ(SaveData::Instance->Level, 1);  // the game goes on with the defaults
+  SaveData::Instance->Level = 3;
+  SaveLoad::SaveProgress();
+  SaveLoad::SaveProgress();  // a second failure is logged, not told again
+  const std::string failed =
+      "[error] Could not write the save file --> " + SavePath() + " (No such file or directory)";
+  EXPECT_EQ(Lines(), (std::vector<std::string>{
+                         failed, std::string("[warning] ") + SaveLoad::NotSavedNotice, failed}));
+  EXPECT_EQ(eng_.notices().Current(), SaveLoad::NotSavedNotice);
+  EXPECT_TRUE(SaveLoad::SavePending());
+  EXPECT_EQ(SaveData::Instance->Level, 3);  // the game goes on with what was won
+
+  for (int i = 0; i < 300; ++i) eng_.Step(1.f / 60);
+  EXPECT_TRUE(SaveLoad::SavePending());
+  log_.Clear();
+  fs::create_directories(dir_.path());
+  for (int i = 0; i < 150; ++i) eng_.Step(1.f / 60);
+  EXPECT_FALSE(SaveLoad::SavePending());
+  EXPECT_EQ(Lines(), std::vector<std::string>{"[info] Save file written again --> " + SavePath()});
+  ExpectValidFile(3);
+  EXPECT_EQ(dir_.Names(), std::vector<std::string>{"SavedGame.json"});
 }
 
 }  // namespace
