@@ -49,19 +49,29 @@ void Notices::MakeToast() {
   auto& group = strip.AddComponent<CanvasGroup>();
   group.blocksRaycasts = false;
   group.interactable = false;
-  auto& panel = strip.AddComponent<UiPanel>();
-  panel.rect = style_.rect;
-  panel.color = style_.panel;
-  panel.order = style_.order;
-  auto& text = scene.CreateObject("NoticeText", &strip).AddComponent<UiText>();
-  text.rect = style_.rect;
-  text.color = style_.text;
-  text.fontSize = style_.fontSize;
-  text.order = style_.order + 1;
-  text.text = current_;
+  panel_ = &strip.AddComponent<UiPanel>();
+  text_ = &scene.CreateObject("NoticeText", &strip).AddComponent<UiText>();
+  text_->text = current_;
+  ApplyStyle();
   auto& toast = root.AddComponent<NoticeToast>();
-  toast.text = &text;
+  toast.text = text_;
   toast.strip = &strip;
+}
+
+void Notices::SetStyle(const NoticeStyle& style) {
+  style_ = style;
+  ApplyStyle();
+}
+
+void Notices::ApplyStyle() {
+  if (!panel_ || !text_) return;
+  panel_->rect = style_.rect;
+  panel_->color = style_.panel;
+  panel_->order = style_.order;
+  text_->rect = style_.rect;
+  text_->color = style_.text;
+  text_->fontSize = style_.fontSize;
+  text_->order = style_.order + 1;
 }
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 //
 // The engine shows the latest line for kShowSeconds of real time in a toast, a one-line strip in
 // the keep-alive scene (objects "Notice" and its text "NoticeText"), made on the first Post and
-// styled by the game through style(). A line already on show is not shown twice.
+// styled by the game through SetStyle(). A line already on show is not shown twice.
 #include <string>
 #include <vector>
 
@@ -17,7 +17,7 @@ namespace engine {
 class Engine;
 
 struct NoticeStyle {
-  Rect rect{0.12f, 0.86f, 0.76f, 0.075f};  // fraction of the screen, as every widget
+  Rect rect{0.18f, 0.735f, 0.64f, 0.065f};  // fraction of the screen, as every widget
   Color panel{0.05f, 0.05f, 0.06f, 0.88f};
   Color text{0.96f, 0.93f, 0.88f, 1};
   float fontSize = 0.032f;
@@ -38,16 +38,21 @@ class Notices {
   // Every line posted, oldest first (the latest kHistoryLimit).
   const std::vector<std::string>& history() const { return history_; }
 
-  NoticeStyle& style() { return style_; }
+  const NoticeStyle& style() const { return style_; }
+  // The game's look for the toast; applies to a toast already made too.
+  void SetStyle(const NoticeStyle& style);
 
  private:
   void MakeToast();
+  void ApplyStyle();
 
   Engine& engine_;
   NoticeStyle style_;
   std::string current_;
   double shown_at_ = 0;
   bool toast_made_ = false;
+  UiPanel* panel_ = nullptr;
+  UiText* text_ = nullptr;
   std::vector<std::string> history_;
 };
 
