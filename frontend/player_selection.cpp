@@ -123,7 +123,10 @@ void PlayerSelection::Buy_btn_fun() {
   platform::SettingsTransaction buy(store);
   platform::settings::kCoins.Set(buy, coins - player.price);
   platform::settings::kCurrentUnlock.Set(buy, current, true);
-  buy.Apply();
+  const platform::CommitResult bought = buy.Apply();
+  // A store that took nothing (the game's own store holds what it cannot write yet) leaves the
+  // character locked on screen too.
+  if (bought == platform::CommitResult::Failed || bought == platform::CommitResult::Busy) return;
   player.Locked = false;
   SetActive(player.Unlock_at, false);
   SetActive(player.Unlock_coins, false);
