@@ -82,12 +82,14 @@ Persistence SetUpPersistence(engine::Engine& engine, const std::string& data_dir
 void FinishPersistence(engine::Engine& engine, Persistence& persistence) {
   platform::BufferedSettingsStore* store = persistence.settings.get();
   if (!store || !store->held()) return;
-  // Nothing draws any more: a short wait here costs the player nothing.
+  // Nothing draws any more: a short wait for a lock costs the player nothing. A refusal (a full
+  // disk, a read-only file) is tried once more; waiting would not change it.
   double clock = engine.time().unscaledTime;
   for (int i = 0; i < 50 && store->held(); ++i) {
     clock += platform::BufferedSettingsStore::kRetryRefusedEvery;
     store->Retry(clock);
-    if (store->held()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!store->held() || store->lastTry() != platform::CommitResult::Busy) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   if (store->held()) {
     engine::log::Error("Settings: " + std::to_string(store->held()) +

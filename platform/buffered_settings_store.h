@@ -41,6 +41,8 @@ class BufferedSettingsStore final : public SettingsStore {
   void Retry(double now);
   // Writes held, by key (the latest write of each).
   size_t held() const { return held_.size(); }
+  // How the last try of the held writes ended (Busy: a lock; Failed: a refusal).
+  CommitResult lastTry() const { return last_; }
   SettingsStore& store() { return *store_; }
 
   void SetTroubleHandler(TroubleHandler handler) { on_trouble_ = std::move(handler); }

@@ -355,6 +355,9 @@ std::unique_ptr<SqliteSettingsStore> SqliteSettingsStore::OpenInFolder(const std
   OpenFailure failure = OpenFailure::None;
   std::string why;
   auto store = Open(path, &why, &failure);
+  // A failed read or lock may be the disk's moment, not the file's fault: try again first.
+  for (int attempt = 1; !store && failure == OpenFailure::CannotOpen && attempt < 3; ++attempt)
+    store = Open(path, &why, &failure);
   if (store) {
     store->path_ = shown;
     r.read_only = store->readOnly();

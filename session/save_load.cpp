@@ -14,6 +14,7 @@
 namespace {
 
 constexpr const char* kRetryHook = "SaveLoad.retry";
+constexpr int kReadAttempts = 3;
 
 // A save that failed and waits for its next try.
 bool g_pending = false;
@@ -174,14 +175,20 @@ void SaveLoad::LoadProgress() {
   std::string why;
   std::optional<std::string> text;
   std::optional<std::uintmax_t> size;
+  // A read that fails may only be the disk's moment: the file is tried again before it is
+  // given up on.
+  for (int attempt = 0; attempt < kReadAttempts && !size; ++attempt) size = folder.Size(path);
+  for (int attempt = 0; attempt < kReadAttempts && size && !text && *size <= MaxSaveBytes;
+       ++attempt)
+    text = folder.ReadAll(path);
   if (const char* not_a_file = NotAFile(folder.Kind(path)))
     why = not_a_file;
-  else if (!(size = folder.Size(path)))
+  else if (!size)
     why = "its size cannot be read";
   else if (*size > MaxSaveBytes)
     why = "it is larger than " + std::to_string(MaxSaveBytes) + " bytes";
-  else if (!(text = folder.ReadAll(path)))
-    why = "it cannot be read";
+  else if (!text)
+    why = "it cannot be read (" + folder.WhyFailed() + ")";
   else
     damaged = !ReadRecord(*text, read, has_hash, why);
 
@@ -192,6 +199,8 @@ void SaveLoad::LoadProgress() {
     bool kept = text ? folder.WriteAll(bad, *text) : folder.Rename(path, bad);
     engine::log::Error("Save file is damaged (" + why + ")" +
                        (kept ? ", kept as " + bad : ", and could not be kept as " + bad));
+    // Not a hand-edited file (that is the check's own business) but progress the game lost.
+    if (engine::Engine* eng = engine::Engine::Current()) eng->notices().Post(DamagedNotice);
   } else {
     *SaveData::Instance = read;
   }

@@ -18,6 +18,7 @@ using ew_test::WriteFile;
 namespace fs = std::filesystem;
 
 const std::string kReset = "[warning] Save file modification detected, Resetting your progress !";
+const std::string kDamaged = std::string("[warning] ") + SaveLoad::DamagedNotice;
 
 class SaveLoadTest : public SessionTest {
  protected:
@@ -187,11 +188,13 @@ TEST_F(SaveLoadTest, DamagedFilesResetAndAreKeptAside) {
   for (const auto& bytes : damaged) {
     WriteFile(SavePath(), bytes);
     Start();
-    ASSERT_EQ(Lines().size(), 3u) << bytes;
+    ASSERT_EQ(Lines().size(), 4u) << bytes;
     EXPECT_EQ(Lines()[0].rfind("[error] Save file is damaged (", 0), 0u) << Lines()[0];
     EXPECT_NE(Lines()[0].find("kept as " + BadPath()), std::string::npos) << Lines()[0];
-    EXPECT_EQ(Lines()[1], kReset);
-    EXPECT_EQ(Lines()[2], Loaded());
+    EXPECT_EQ(Lines()[1], kDamaged);  // the player is told, on screen too
+    EXPECT_EQ(eng_.notices().Current(), SaveLoad::DamagedNotice);
+    EXPECT_EQ(Lines()[2], kReset);
+    EXPECT_EQ(Lines()[3], Loaded());
     EXPECT_EQ(SaveData::Instance->Level, 1);
     ExpectValidFile(1);
     EXPECT_EQ(ReadFile(BadPath()), bytes);
@@ -210,9 +213,9 @@ TEST_F(SaveLoadTest, OversizedFileIsNotReadButMovedAside) {
 
   WriteFile(SavePath(), at_limit + " ");
   Start();
-  ASSERT_EQ(Lines().size(), 3u);
+  ASSERT_EQ(Lines().size(), 4u);
   EXPECT_NE(Lines()[0].find("larger than 1048576 bytes"), std::string::npos) << Lines()[0];
-  EXPECT_EQ(Lines()[1], kReset);
+  EXPECT_EQ(Lines()[2], kReset);
   EXPECT_EQ(SaveData::Instance->Level, 1);
   ExpectValidFile(1);
   EXPECT_EQ(ReadFile(BadPath()), at_limit + " ");
@@ -223,9 +226,11 @@ TEST_F(SaveLoadTest, UnreadableFileIsMovedAside) {
   fs::create_directory(SavePath());
   WriteFile(SavePath() + "/inside", "x");
   Start();
-  ASSERT_EQ(Lines().size(), 3u);
-  EXPECT_NE(Lines()[0].find("kept as " + BadPath()), std::string::npos) << Lines()[0];
-  EXPECT_EQ(Lines()[1], kReset);
+  ASSERT_EQ(Lines().size(), 4u);
+  EXPECT_NE(Lines()[0].find("(it is a folder, not a file), kept as " + BadPath()),
+            std::string::npos)
+      << Lines()[0];
+  EXPECT_EQ(Lines()[2], kReset);
   ExpectValidFile(1);
   EXPECT_EQ(ReadFile(BadPath() + "/inside"), "x");
 }
