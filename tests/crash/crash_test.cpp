@@ -88,10 +88,7 @@ Run Launch(const Args& a, const std::string& dir, unsigned seed,
     if (err >= 0) ::dup2(err, 2);
     ::close(out[0]);
     ::close(out[1]);
-    std::string preload = a.shim;
-    if (const char* asan = std::getenv("EW_CRASH_PRELOAD_FIRST"))  // a sanitizer runtime
-      preload = std::string(asan) + ":" + preload;
-    ::setenv("LD_PRELOAD", preload.c_str(), 1);
+    ::setenv("LD_PRELOAD", a.shim.c_str(), 1);
     ::setenv("EW_SHIM_DIRS", dir.c_str(), 1);
     ::setenv("EW_SHIM_REPORT", report.c_str(), 1);
     for (const auto& [k, v] : env) ::setenv(k.c_str(), v.c_str(), 1);
