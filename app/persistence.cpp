@@ -12,6 +12,7 @@
 #include "platform/memory_data_folder.h"
 #include "platform/memory_settings_store.h"
 #include "platform/sqlite_settings_store.h"
+#include "session/save_load.h"
 
 namespace app {
 namespace {
@@ -80,6 +81,9 @@ Persistence SetUpPersistence(engine::Engine& engine, const std::string& data_dir
 }
 
 void FinishPersistence(engine::Engine& engine, Persistence& persistence) {
+  // A save still waiting for its write gets its last try too.
+  if (SaveLoad::SavePending() && !SaveLoad::RetryPendingSave())
+    std::fprintf(stderr, "emberwild: the progress of this run could not be saved\n");
   platform::BufferedSettingsStore* store = persistence.settings.get();
   if (!store || !store->held()) return;
   // Nothing draws any more: a short wait for a lock costs the player nothing. A refusal (a full

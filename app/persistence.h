@@ -36,7 +36,8 @@ struct Persistence {
 
 Persistence SetUpPersistence(engine::Engine& engine, const std::string& data_dir);
 
-// The last try, at the end of a run, for settings writes still held (up to about a second).
+// The last try, at the end of a run, for a save that failed and for settings writes still held
+// (a lock is waited out for up to about a second).
 void FinishPersistence(engine::Engine& engine, Persistence& persistence);
 
 }  // namespace app
