@@ -1,6 +1,8 @@
 #include "game/scene_registry.h"
 
 #include "engine/engine.h"
+#include "engine/notices.h"
+#include "game/frontend/widgets.h"
 #include "game/scene_builders.h"
 #include "session/scenes.h"
 
@@ -9,6 +11,11 @@
 namespace game {
 
 void RegisterScenes(engine::Engine& engine) {
+  // The player's notices in the menus' own colours and type.
+  engine::NoticeStyle notice = engine.notices().style();
+  notice.panel = frontend_ui::colors::kPanel;
+  notice.text = frontend_ui::colors::kText;
+  engine.notices().SetStyle(notice);
   // Registration order gives the index, and the index must equal the `Scenes` value.
   engine.RegisterScene(std::string(ToString(Scenes::SplashScreen)), BuildSplashScene);
   engine.RegisterScene(std::string(ToString(Scenes::MainMenu)), BuildMainMenuScene);
