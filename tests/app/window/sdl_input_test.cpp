@@ -277,7 +277,7 @@ TEST(PadButtonControlTest, ButtonsFeedTheirControlsWhichTheDefaultsBindToActions
       {SDL_CONTROLLER_BUTTON_Y, "Pad Y", "SwitchWeapon"},
       {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Pad RightShoulder", "SwitchWeapon"},
       {SDL_CONTROLLER_BUTTON_START, "Pad Start", "Pause"},
-      {SDL_CONTROLLER_BUTTON_BACK, "Pad Back", "Pause"},
+      {SDL_CONTROLLER_BUTTON_BACK, "Pad Back", ""},  // the game's (kill count)
       {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Pad LeftStick", "Sprint"},
       {SDL_CONTROLLER_BUTTON_DPAD_UP, "Pad DpadUp", ""},
   };
