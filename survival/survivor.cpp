@@ -16,11 +16,14 @@
 #include "kits/survival/player/sleep_handler.h"
 #include "kits/survival/presentation/ragdoll_rig.h"
 #include "kits/survival/vitals/player_vitals.h"
+#include "platform/clips.h"
 #include "survival/character_equipment.h"
+#include "survival/hand_item_view.h"
 #include "survival/player_death_handler.h"
 #include "survival/player_event_handler.h"
 #include "survival/queue_element.h"
 #include "survival/raycast_manager.h"
+#include "survival/survivor_input.h"
 
 namespace survival {
 
@@ -128,12 +131,18 @@ GameObject& BuildSurvivor(engine::Scene& scene, const SurvivorSetup& setup) {
   camera.layer = kSurvivorLayer;
   camera.transform().localPosition = {0, 1.6f, 0};
   auto& view = camera.AddComponent<engine::Camera>();
+  GameObject& hand = scene.CreateObject("Hand", &camera);
+  hand.layer = kSurvivorLayer;
+  hand.AddComponent<HandItemView>();
 
   GameObject& audio = scene.CreateObject("DeathAudio", &root);
   auto& deathSource = audio.AddComponent<engine::AudioSource>();
 
   auto& vitals = root.AddComponent<survival_kit::PlayerVitals>();
   setup.vitals.ApplyTo(vitals);
+  // Before the input handler, which reads what it fills in the same frame.
+  engine::Component* controls = nullptr;
+  if (setup.readsInputActions) controls = &root.AddComponent<SurvivorInput>();
   auto& input = root.AddComponent<survival_kit::PlayerInputHandler>();
   auto& movement = root.AddComponentWith<survival_kit::MovementController>(
       [&](survival_kit::MovementController& m) {
@@ -148,8 +157,10 @@ GameObject& BuildSurvivor(engine::Scene& scene, const SurvivorSetup& setup) {
         e.viewCamera = &camera;
         e.hitMask = world;
         e.audioSource = &deathSource;
-        e.hitSounds.clips = {"hit"};
-        e.shotSounds.clips = {"shot_pistol"};
+        e.swingSounds.clips = {std::string(platform::clips::kSwing)};
+        e.hitSounds.clips = {std::string(platform::clips::kHit)};
+        e.shotSounds.clips = {std::string(platform::clips::kBowShot)};
+        e.eatSounds.clips = {std::string(platform::clips::kEat)};
       });
   auto& hotbar = root.AddComponent<survival_kit::Hotbar>();
   root.AddComponent<survival_kit::PlayerStats>();
@@ -177,6 +188,7 @@ GameObject& BuildSurvivor(engine::Scene& scene, const SurvivorSetup& setup) {
     d.m_AudioSource = &deathSource;
     d.m_DeathAudio.clips = {"death"};
     d.m_BehavioursToDisable = {&input, &movement, &look, &equipment, &hotbar, &building, &ray};
+    if (controls) d.m_BehavioursToDisable.emplace_back(controls);
     d.m_EnableRagdoll = true;
     d.m_Ragdoll = &rig;
   });
