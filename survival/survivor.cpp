@@ -19,6 +19,7 @@
 #include "platform/clips.h"
 #include "survival/character_equipment.h"
 #include "survival/hand_item_view.h"
+#include "survival/hud_widgets.h"
 #include "survival/player_death_handler.h"
 #include "survival/player_event_handler.h"
 #include "survival/queue_element.h"
@@ -68,22 +69,39 @@ Fit FitFor(survival_kit::EquipmentSlot slot) {
   return {{0, 1, 0}, {0.3f, 0.3f, 0.3f}, {0.5f, 0.5f, 0.5f, 1}};
 }
 
+// A widget of a crafting queue's row: hidden until the crafting page shows the queue (the page
+// lays the rows out).
+template <class T>
+T& RowWidget(engine::Scene& scene, GameObject& row, const std::string& name, int above) {
+  auto& w = scene.CreateObject(name, &row).AddComponent<T>();
+  w.order = hud::kWindowOrder + 4 + above;
+  w.SetEnabled(false);
+  return w;
+}
+
 }  // namespace
 
 engine::Prefab QueueRowPrefab() {
   return [](engine::Scene& scene) -> GameObject& {
     GameObject& row = scene.CreateObject("QueueRow");
-    GameObject& icon = scene.CreateObject("m_Icon", &row);
-    GameObject& time = scene.CreateObject("m_RemainedTime", &row);
-    GameObject& bar = scene.CreateObject("m_ProgressBar", &row);
-    auto& iconImage = icon.AddComponent<engine::UiImage>();
-    auto& text = time.AddComponent<engine::UiText>();
-    auto& fill = bar.AddComponent<engine::UiImage>();
-    row.AddComponentWith<QueueElement>([&](QueueElement& e) {
+    auto& frame = RowWidget<engine::UiPanel>(scene, row, "RowFrame", 0);
+    frame.color = hud::colors::kCell;
+    RowWidget<engine::UiPanel>(scene, row, "RowTrack", 1).color = {0.05f, 0.05f, 0.05f, 0.9f};
+    auto& iconImage = RowWidget<engine::UiImage>(scene, row, "m_Icon", 1);
+    RowWidget<engine::UiText>(scene, row, "RowName", 2);
+    auto& text = RowWidget<engine::UiText>(scene, row, "m_RemainedTime", 2);
+    auto& fill = RowWidget<engine::UiImage>(scene, row, "m_ProgressBar", 2);
+    auto& cancel = RowWidget<engine::UiButton>(scene, row, "CancelCrafting", 2);
+    cancel.sprite = "close";
+    cancel.color = hud::colors::kBad;
+    auto& element = row.AddComponentWith<QueueElement>([&](QueueElement& e) {
       e.m_Icon = &iconImage;
       e.m_RemainedTime = &text;
       e.m_ProgressBar = &fill;
     });
+    cancel.onClick = [ref = engine::Ref<QueueElement>(element)] {
+      if (QueueElement* e = ref.get()) e->CancelCrafting();
+    };
     return row;
   };
 }
