@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/scene_builders.h"
+#include "game/survival_content.h"
 #include "session/scenes.h"
 
 #include <string>
@@ -9,6 +10,8 @@
 namespace game {
 
 void RegisterScenes(engine::Engine& engine) {
+  // The survivor's item rules and content, before any scene builds one.
+  InstallSurvival();
   // Registration order gives the index, and the index must equal the `Scenes` value.
   engine.RegisterScene(std::string(ToString(Scenes::SplashScreen)), BuildSplashScene);
   engine.RegisterScene(std::string(ToString(Scenes::MainMenu)), BuildMainMenuScene);

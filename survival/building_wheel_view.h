@@ -22,6 +22,7 @@ class BuildingWheelView : public engine::Component {
   engine::Ref<engine::UiPanel> shade;
   engine::Ref<engine::UiText> title;
   std::vector<engine::Ref<engine::UiButton>> pieces;
+  std::vector<engine::Ref<engine::UiText>> names, costs;  // on each piece
   engine::Ref<engine::UiButton> cancel;
 
   void OnEnable() override { Layout(); }

@@ -111,7 +111,7 @@ void CraftingView::Layout() {
     tabs[i]->color = selected ? colors::kAccent : colors::kButton;
     if (selected && menu && menu->m_SpawnedBackground)
       if (auto* glow = menu->m_SpawnedBackground->GetComponent<engine::UiPanel>())
-        Place(*glow, m, {r.x - 0.5f * u, r.y - 0.5f * u, r.w + u, r.h + u});
+        Place(*glow, m, {r.x - 0.6f * u, r.y - 0.6f * u, r.w + 1.2f * u, r.h + 1.2f * u});
   }
 
   const float top = f.bodyTop + 8 * u;

@@ -19,10 +19,10 @@ namespace survival::hud {
 
 // The HUD's palette: warm wood and embers over the wild.
 namespace colors {
-inline constexpr engine::Color kFrame{0.1f, 0.08f, 0.07f, 0.94f};
+inline constexpr engine::Color kFrame{0.1f, 0.08f, 0.07f, 1};
 inline constexpr engine::Color kCell{0.2f, 0.17f, 0.14f, 0.92f};
 inline constexpr engine::Color kCellHot{0.55f, 0.38f, 0.16f, 0.95f};
-inline constexpr engine::Color kCellEmpty{0.14f, 0.12f, 0.1f, 0.85f};
+inline constexpr engine::Color kCellEmpty{0.15f, 0.13f, 0.11f, 1};
 inline constexpr engine::Color kButton{0.24f, 0.2f, 0.16f, 0.96f};
 inline constexpr engine::Color kAccent{0.85f, 0.5f, 0.16f, 1};
 inline constexpr engine::Color kGood{0.3f, 0.7f, 0.35f, 1};

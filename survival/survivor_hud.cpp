@@ -176,7 +176,7 @@ GameObject& BuildCraftingPage(Scene& scene, GameObject& window, GameObject& surv
     m.m_SelectionHighlight = [](Scene& s) -> GameObject& {
       GameObject& glow = s.CreateObject("TabHighlight");
       auto& p = glow.AddComponent<engine::UiPanel>();
-      p.color = {0.98f, 0.78f, 0.3f, 0.9f};
+      p.color = {0.98f, 0.8f, 0.35f, 1};
       p.order = kWindowOrder + 2;
       return glow;
     };
@@ -259,12 +259,17 @@ GameObject& BuildWheel(Scene& scene, GameObject& root, GameObject& survivor) {
   const size_t n = wheel && wheel->pieces ? wheel->pieces->Pieces.size() : 0;
   for (size_t i = 0; i < n; ++i) {
     const int index = static_cast<int>(i);
-    view.pieces.emplace_back(hud::Button(
+    auto& b = hud::Button(
         scene, menu, "ChoosePiece(" + std::to_string(i) + ")", "", colors::kButton,
         [ref = engine::Ref<survival_kit::BuildingWheel>(wheel), index] {
           if (auto* w = ref.get()) w->Choose(index);
         },
-        kWindowOrder + 1));
+        kWindowOrder + 1);
+    view.pieces.emplace_back(b);
+    view.names.emplace_back(
+        hud::Text(scene, b.gameObject(), "PieceName", colors::kText, kWindowOrder + 2));
+    view.costs.emplace_back(
+        hud::Text(scene, b.gameObject(), "PieceCost", colors::kMuted, kWindowOrder + 2));
   }
   view.cancel = &hud::Button(scene, menu, "CancelBuilding", "Stop\nbuilding", colors::kBad,
                              Call(view, &hud::BuildingWheelView::CancelBuilding), kWindowOrder + 1);

@@ -27,14 +27,7 @@ bool TouchLayout::InStickZone(Vec2 p) const {
 }
 
 std::vector<touch::OnScreenButton> DefaultTouchButtons() {
-  using touch::ButtonPlace;
-  return {{std::string(controls::kTouchFire), "FIRE", ButtonPlace::Main},
-          {std::string(controls::kTouchCrouch), "CROUCH"},
-          {std::string(controls::kTouchReload), "RELOAD"},
-          {std::string(controls::kTouchJump), "JUMP"},
-          {std::string(controls::kTouchWeapon), "WEAPON"},
-          {std::string(controls::kTouchSprint), "RUN"},
-          {std::string(controls::kTouchAim), "AIM"}};
+  return touch::HunterButtons();
 }
 
 TouchLayout ComputeTouchLayout(float width, float height, float dpi) {

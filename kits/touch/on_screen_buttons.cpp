@@ -23,6 +23,16 @@ const engine::ProcessReset kForget("touch::OnScreenButtons", [] { OnScreenButton
 
 }  // namespace
 
+std::vector<OnScreenButton> HunterButtons() {
+  return {{"Touch Fire", "FIRE", ButtonPlace::Main},
+          {"Touch Crouch", "CROUCH"},
+          {"Touch Reload", "RELOAD"},
+          {"Touch Jump", "JUMP"},
+          {"Touch Weapon", "WEAPON"},
+          {"Touch Sprint", "RUN"},
+          {"Touch Aim", "AIM"}};
+}
+
 std::vector<OnScreenButton> OnScreenButtons::Current() {
   std::vector<OnScreenButton> out;
   for (const auto& [owner, buttons] : State().owners)

@@ -36,6 +36,10 @@ struct OnScreenButton {
   friend bool operator==(const OnScreenButton&, const OnScreenButton&) = default;
 };
 
+// A first-person hunter's buttons: fire under the thumb, crouch, reload, jump, weapon, run and
+// aim round it. What play shows when the game asks for nothing.
+std::vector<OnScreenButton> HunterButtons();
+
 // The process-wide set of requests (one touch screen per process).
 class OnScreenButtons {
  public:
