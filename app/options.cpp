@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "app/survivor_commands.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -79,7 +81,7 @@ script without quit ends after its last line.
                            WEATHER (Clear, Overcast, Rain, Fog or Storm) when given
   screenshot FILE.png      write what the window shows (window runs only)
   quit                     end the run with status 0
-)";
+)" + SurvivorCommandsHelp();
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error) {

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/host/frame_host.h"
+#include "app/survivor_commands.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -84,6 +85,9 @@ std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, s
     const Arity* arity = nullptr;
     for (auto& [name, a] : Commands())
       if (name == c.name) arity = &a;
+    Arity survivor{0, 0};
+    for (const SurvivorCommandArity& a : SurvivorCommands())
+      if (a.name == c.name) arity = &(survivor = {a.min, a.max});
     if (!arity) {
       *error = "line " + std::to_string(line_no) + ": unknown command '" + c.name + "'";
       return std::nullopt;
@@ -314,6 +318,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c, engine::Engine& engine, Frame
     if (!host.Screenshot(c.args[0], &error)) return Fail(c, error);
     return true;
   }
+  if (auto result = RunSurvivorCommand(c, engine)) return result->empty() || Fail(c, *result);
   return Fail(c, "unknown command");
 }
 
