@@ -123,6 +123,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   }
   void Attach(std::shared_ptr<Component> c, FrameHooks hooks);
   void RefreshHierarchyActive(bool parent_active);
+  void MarkActive(std::vector<GameObject*>& woken);
+  void WakeComponents();
 
   Scene* scene_;
   std::string name_;
