@@ -1,7 +1,6 @@
 #include "game/autoplay/survivor_bot.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -175,8 +174,8 @@ struct SurvivorBot::State {
       return false;
     }
     if (now - progress_at >= kStuckSeconds) {
-      const bool stuck = std::abs(error) < kWalkCone &&
-                         glm::length(position - last_position) < kStuckMetres;
+      const bool stuck =
+          std::abs(error) < kWalkCone && glm::length(position - last_position) < kStuckMetres;
       last_position = position;
       progress_at = now;
       if (stuck) {
@@ -286,7 +285,6 @@ struct SurvivorBot::State {
         if (!Waited(0.1)) return Status::Running;
         for (int i = 0; i < 8; ++i) {
           const std::string name = "SelectRecipe(" + std::to_string(i) + ")";
-          if (engine::GameObject* o = e->Find(name)) { auto* b = o->GetComponent<engine::UiButton>(); std::fprintf(stderr, "TRACE recipe %d label=%s enabled=%d click=%d\n", i, b->label.c_str(), b->enabled(), b->CanBeClicked()); }
           if (engine::UiButton* b = Tappable(*e, name); b && b->label == item) {
             Tap(*e, name);
             Next(3);
@@ -338,8 +336,7 @@ struct SurvivorBot::State {
     const Vec3 at = pickup->transform().position();
     if (!WalkTo(at, 1.3f)) return Status::Running;
     Face(at + engine::kUp * 0.2f);
-    if (TextOf("InteractionPrompt").rfind("Pick up " + item, 0) == 0)
-      TapAction(actions::kInteract);
+    if (TextOf("InteractionPrompt").rfind("Pick up " + item, 0) == 0) TapAction(actions::kInteract);
     return Status::Running;
   }
 
@@ -446,7 +443,11 @@ struct SurvivorBot::State {
 
   // Takes an item from the bag or the hotbar in hand; true once it is held.
   Status Equip(const std::string& item) {
-    if (InHand() == item) return CloseWindows() == Status::Done ? Status::Done : Status::Running;
+    if (InHand() == item) {
+      if (CloseWindows() != Status::Done) return Status::Running;
+      Say("took " + item + " in hand");
+      return Status::Done;
+    }
     survival_kit::ItemGrid* bar = inv ? inv->Collection(survival_kit::kHotbarCollection) : nullptr;
     survival_kit::ItemGrid* bag =
         inv ? inv->Collection(survival_kit::kInventoryCollection) : nullptr;
@@ -479,50 +480,67 @@ struct SurvivorBot::State {
         break;
       }
     if (frame < last_tap + kTapGapFrames) return Status::Running;
-    if (step % 2 == 0)
+    if (step % 2 == 0) {
       in().QueueTap(CellCentre("InventorySlot[" + std::to_string(from) + "]"));
-    else
+    } else {
       in().QueueTap(CellCentre("HotbarSlot[" + std::to_string(to) + "]"));
+      Say("taps " + item + " onto the hotbar");
+    }
     last_tap = frame;
     ++step;
     return Status::Running;
   }
 
-  bool HasWeapon() {
-    return (Count("Bow") > 0 && Count("Arrow") > 0) || Count("Wooden Spear") > 0;
-  }
+  bool HasWeapon() { return (Count("Bow") > 0 && Count("Arrow") > 0) || Count("Wooden Spear") > 0; }
 
-  // Arms itself for a hunt: the bow and arrows if they lie about, else a spear of its own.
+  // Arms itself for a hunt: the bow and arrows if they lie about, else a spear of its own. Each
+  // part runs to its end before the next is chosen.
   Status Arm() {
     if (!NearestCreature()) return Status::Done;
-    if (Count("Bow") > 0 && Count("Arrow") > 0) return Equip("Bow");
-    if (Count("Wooden Spear") > 0) return Equip("Wooden Spear");
-    if (NearestPickup("Bow") && Count("Bow") == 0) return Sub("Bow", [this] { return Gather("Bow"); });
-    if (Count("Bow") > 0 && NearestPickup("Arrow")) return Sub("Arrow", [this] { return Gather("Arrow"); });
-    if (Count("Wood") < 3 && NearestPickup("Wood")) return Sub("Wood", [this] { return Gather("Wood"); });
+    if (!part.empty()) return RunPart();
+    if (Count("Bow") == 0 && NearestPickup("Bow"))
+      return StartPart("bow", [this] { return Gather("Bow"); });
+    if (Count("Bow") > 0 && Count("Arrow") < 40 && NearestPickup("Arrow"))
+      return StartPart("arrows", [this] { return Gather("Arrow"); });
+    if (Count("Bow") > 0 && Count("Arrow") > 0)
+      return StartPart(
+          "equip", [this] { return Equip("Bow"); }, /*last=*/true);
+    if (Count("Wooden Spear") > 0)
+      return StartPart(
+          "equip", [this] { return Equip("Wooden Spear"); }, true);
+    if (Crafting()) return Status::Running;  // the spear is on its way
+    if (Count("Wood") < 3 && NearestPickup("Wood"))
+      return StartPart("wood", [this] { return Gather("Wood"); });
     if (Count("Plant Fibre") < 2 && NearestPickup("Plant Fibre"))
-      return Sub("Fibre", [this] { return Gather("Plant Fibre"); });
+      return StartPart("fibre", [this] { return Gather("Plant Fibre"); });
     if (Count("Wood") >= 3 && Count("Plant Fibre") >= 2)
-      return Sub("Spear", [this] { return Craft("Wooden Spear", "Weapons"); });
+      return StartPart("spear", [this] { return Craft("Wooden Spear", "Weapons"); });
     return Status::Failed;
   }
-  // One part of a chore that has parts, each with steps of its own.
+  // Something is being made: the HUD shows it above the hotbar.
+  bool Crafting() { return !TextOf("CraftingProgress").empty(); }
   std::string part;
-  Status Sub(const std::string& name, const std::function<Status()>& run) {
-    if (part != name) {
-      part = name;
-      Next(0);
-    }
-    const Status s = run();
-    if (s != Status::Running) {
-      part.clear();
-      Next(0);
-    }
-    return s == Status::Failed ? Status::Failed : Status::Running;
+  std::function<Status()> part_step;
+  bool part_last = false;
+  Status StartPart(const std::string& name, std::function<Status()> run, bool last = false) {
+    part = name;
+    part_step = std::move(run);
+    part_last = last;
+    Next(0);
+    return RunPart();
+  }
+  Status RunPart() {
+    const Status s = part_step();
+    if (s == Status::Running) return s;
+    part.clear();
+    Next(0);
+    if (s == Status::Failed) return s;
+    return part_last ? Status::Done : Status::Running;
   }
 
   Status Fight(fps::NpcDamage& npc) {
-    const Vec3 target = npc.transform().position() + engine::kUp * (0.9f * npc.transform().lossyScale().y);
+    const Vec3 target =
+        npc.transform().position() + engine::kUp * (0.9f * npc.transform().lossyScale().y);
     const Vec3 at = body().transform().position();
     Vec3 flat = npc.transform().position() - at;
     flat.y = 0;
@@ -531,28 +549,36 @@ struct SurvivorBot::State {
     const bool bow = held == "Bow" && Count("Arrow") > 0;
     const float error = Face(target);
     if (bow) {
-      Aim(distance < 35);
-      if (distance < 5)
-        in().SetMove({0, -1});  // too close for the bow: back away
-      else if (distance > 30)
+      // Keep the creature at a bow's distance: back away from one that comes close (too busy to
+      // draw fully), hold still and aim at one in range, close in on one too far.
+      if (distance < 11) {
+        Aim(false);
+        Sprint(distance < 7 && hub->Stamina.Get() > 15);
+        in().SetMove({std::sin(static_cast<float>(now) * 0.7f) * 0.4f, -1});
+      } else if (distance > 36) {
+        Aim(false);
+        Sprint(false);
         in().SetMove({0, 1});
-      else
+      } else {
+        Sprint(false);
+        Aim(true);
         in().SetMove({0, 0});
+      }
     } else {
       Aim(false);
       in().SetMove({0, distance > 2.2f ? 1.f : 0.f});
     }
     const float reach = bow ? 38.f : 2.8f;
-    const float tolerance =
-        std::max(1.f, glm::degrees(std::atan2(0.3f, std::max(distance, 0.1f))));
+    const float tolerance = std::max(1.f, glm::degrees(std::atan2(0.3f, std::max(distance, 0.1f))));
     if (error < tolerance && distance < reach && now >= next_attack && TapAction(actions::kFire))
       next_attack = now + (bow ? 0.95 : 0.85);
     return Status::Running;
   }
 
   Status Mission() {
-    Sprint(false);
-    if ((hub->Hunger.Get() < 40 || hub->Thirst.Get() < 40) && now >= next_eat && FoodCount() > 0) {
+    const bool hurt = hub->Health.Get() < 45;
+    if ((hub->Hunger.Get() < 40 || hub->Thirst.Get() < 40 || hurt) && now >= next_eat &&
+        FoodCount() > 0) {
       TapAction(game_actions::kEat);
       next_eat = now + 3;
     }
@@ -640,10 +666,6 @@ bool SurvivorBot::BeforeFrame(engine::Engine& engine) {
     s.part.clear();
   }
   Status status = chore.step();
-  if (s.frame % 30 == 0) {
-    const Vec3 p = s.body().transform().position();
-    std::fprintf(stderr, "TRACE t=%.1f %s step=%d part=%s pos=%.1f,%.1f,%.1f yaw=%.0f pitch=%.0f prompt='%s' hint='%s' win=%d move=%.1f,%.1f look=%.1f\n", s.now, chore.name.c_str(), s.step, s.part.c_str(), p.x, p.y, p.z, s.yaw(), s.pitch(), s.TextOf("InteractionPrompt").c_str(), s.TextOf("BuildHint").c_str(), s.WindowOpen(), engine.input().move().x, engine.input().move().y, s.hub->LookInput.Get().x);
-  }
   if (status == Status::Running && s.now - s.chore_started > chore.seconds) {
     engine::log::Info("autoplay: survivor gave up on " + chore.name);
     status = Status::Failed;
