@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/window/touch_overlay.h"
 #include "engine/input_actions.h"
 
 namespace app {
@@ -106,6 +107,25 @@ TEST(TouchLayoutTest, EveryButtonDrivesItsActionByDefault) {
     EXPECT_TRUE(found) << control;
   }
   EXPECT_EQ(l.ButtonAt({960, 200}), nullptr);
+}
+
+TEST(TouchControlsLayerTest, ShownControlsAreTheInterfaceWhereTheyLieAndAClickPressesOne) {
+  engine::Input input;
+  TouchControls controls;
+  controls.SetLayout(ComputeTouchLayout(1280, 720, 96));
+  TouchControlsLayer layer(controls, input);
+  const TouchButton* jump = nullptr;
+  for (const TouchButton& b : controls.layout().buttons)
+    if (b.control == "Touch Jump") jump = &b;
+  ASSERT_NE(jump, nullptr);
+  EXPECT_FALSE(layer.DepthAt(jump->center)) << "hidden controls take nothing";
+  layer.SetShown(true);
+  EXPECT_EQ(layer.DepthAt(jump->center), TouchControlsLayer::kDepth);
+  EXPECT_EQ(layer.DepthAt(controls.layout().stickCenter), TouchControlsLayer::kDepth);
+  EXPECT_FALSE(layer.DepthAt({640, 200})) << "the open view is the world's";
+  layer.TakeClick(jump->center, jump->center);
+  input.BeginFrame();
+  EXPECT_TRUE(input.Pressed(actions::kJump));
 }
 
 class TouchControlsTest : public ::testing::Test {
