@@ -35,8 +35,19 @@ std::function<void()> Call(T& target, void (T::*op)()) {
   };
 }
 
+// Pictures and words that only show: a press there belongs to what lies beneath.
+GameObject& ShowOnly(Scene& scene, GameObject& parent, const std::string& name) {
+  GameObject& o = scene.CreateObject(name, &parent);
+  o.AddComponentWith<engine::CanvasGroup>([](engine::CanvasGroup& g) {
+    g.interactable = false;
+    g.blocksRaycasts = false;
+  });
+  return o;
+}
+
 void BuildPlay(Scene& scene, GameObject& root, GameObject& survivor) {
-  GameObject& play = scene.CreateObject("Play", &root);
+  GameObject& play_root = scene.CreateObject("Play", &root);
+  GameObject& play = ShowOnly(scene, play_root, "PlayInfo");
   auto& vitals = root.AddComponent<hud::VitalsView>();
   vitals.panel = &hud::Panel(scene, play, "VitalsPanel", {0.05f, 0.05f, 0.06f, 0.55f}, kPlayOrder);
   const char* names[] = {"Health", "Stamina", "Hunger", "Thirst"};
@@ -50,7 +61,7 @@ void BuildPlay(Scene& scene, GameObject& root, GameObject& survivor) {
   }
 
   // The hotbar takes its taps itself, and never the pointer.
-  GameObject& bar = scene.CreateObject("SurvivorHotbar", &play);
+  GameObject& bar = scene.CreateObject("SurvivorHotbar", &play_root);
   bar.AddComponentWith<engine::UiLayer>(
       [](engine::UiLayer& l) { l.holdsPointer = engine::UiLayer::Hold::Never; });
   auto& hotbar = root.AddComponent<hud::HotbarView>();
@@ -85,9 +96,11 @@ void BuildPlay(Scene& scene, GameObject& root, GameObject& survivor) {
 }
 
 void BuildDamage(Scene& scene, GameObject& root) {
-  auto& blood = hud::Image(scene, root, "BloodScreen", {0.75f, 0.04f, 0.03f, 0}, kPlayOrder + 10);
+  GameObject& overlay = ShowOnly(scene, root, "DamageOverlay");
+  auto& blood =
+      hud::Image(scene, overlay, "BloodScreen", {0.75f, 0.04f, 0.03f, 0}, kPlayOrder + 10);
   auto& indicator =
-      hud::Image(scene, root, "DamageIndicator", {0.95f, 0.15f, 0.1f, 0}, kPlayOrder + 11);
+      hud::Image(scene, overlay, "DamageIndicator", {0.95f, 0.15f, 0.1f, 0}, kPlayOrder + 11);
   auto& gui = root.AddComponentWith<DamageGUI>([&](DamageGUI& d) {
     d.m_BloodScreenFader.image = &blood;
     d.m_BloodScreenFader.minAlpha = 0.15f;

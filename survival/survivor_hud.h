@@ -3,10 +3,12 @@
 // survivor is the character in play. Buttons are named after their operations:
 //
 //   SurvivorHud                HudController, HudPages, DamageGUI and the play views
-//     Play                     VitalsPanel with HealthBar, StaminaBar, HungerBar, ThirstBar;
-//                              SurvivorHotbar (a layer) with SelectHotbar(0..5);
-//                              InteractionPrompt; CraftingProgress; BuildHint
-//     BloodScreen, DamageIndicator   the damage flash and the direction indicator
+//     Play
+//       PlayInfo               (shows only, takes no press) VitalsPanel with HealthBar,
+//                              StaminaBar, HungerBar, ThirstBar; InteractionPrompt;
+//                              CraftingProgress; BuildHint
+//       SurvivorHotbar         a layer that never holds the pointer: SelectHotbar(0..5)
+//     DamageOverlay            (shows only) BloodScreen, DamageIndicator
 //     StatusShade, StatusNotice      dead or asleep
 //     InventoryWindow          ItemWindow (a layer): ShowInventoryPage, ShowCraftingPage,
 //                              CloseWindow;
