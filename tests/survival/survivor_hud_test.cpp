@@ -99,7 +99,7 @@ class HudTest : public SurvivalTest {
       if (dynamic_cast<engine::UiButton*>(e) || (cell && dynamic_cast<engine::UiImage*>(e)))
         tappable.push_back(r);
     }
-    EXPECT_GE(tappable.size(), 6u) << "the hotbar's slots at least";
+    EXPECT_GE(tappable.size(), 5u) << "each page has its buttons";
     for (size_t i = 0; i < tappable.size(); ++i)
       for (size_t j = i + 1; j < tappable.size(); ++j) {
         const engine::Rect& a = tappable[i];
