@@ -151,7 +151,7 @@ void HandItemView::OnUpdate() {
     }
   }
   transform().localPosition = restPosition + Vec3{0, -push * 0.5f, push};
-  transform().localRotation = engine::FromEuler(pitch, -8.f, 0);
+  transform().localRotation = engine::FromEuler(pitch - 10.f, -25.f, -12.f);
 }
 
 }  // namespace survival

@@ -14,7 +14,7 @@ namespace survival {
 
 class HandItemView : public PlayerComponent {
  public:
-  engine::Vec3 restPosition{0.3f, -0.28f, 0.55f};  // in the camera's space
+  engine::Vec3 restPosition{0.34f, -0.34f, 0.8f};  // in the camera's space
   float swingSeconds = 0.3f;
 
   void OnStart() override;

@@ -123,8 +123,9 @@ WindowFrame WindowFrame::Of(const HudMetrics& m) {
 std::string ItemWindow::Describe(const survival_kit::ItemInstance& item) {
   const survival_kit::ItemDefinition& d = item.Definition();
   std::string out = d.Category;
-  if (item.CurrentInStack() > 1)
-    out += "  x" + std::to_string(item.CurrentInStack()) + " of " + std::to_string(d.StackSize);
+  if (d.StackSize > 1)
+    out += ", " + std::to_string(item.CurrentInStack()) + " in a stack of " +
+           std::to_string(d.StackSize);
   if (!d.Description.empty()) out += "\n" + d.Description;
   const survival_kit::ConsumableEffects& e = d.Consumable;
   std::string effects;
@@ -273,6 +274,7 @@ void ItemWindow::Layout() {
   const HudMetrics m = HudMetrics::Of(engine().screen());
   const WindowFrame f = WindowFrame::Of(m);
   const float u = m.u;
+  if (dim) Place(*dim, m, {0, 0, m.w, m.h});
   if (frame) Place(*frame, m, f.frame);
   auto* hud = survival_kit::HudController::Instance();
   const bool on_bag = !hud || hud->Page.Get() != survival_kit::HudPage::Crafting;
@@ -335,8 +337,11 @@ void ItemWindow::Layout() {
     tooltipText->text = has ? Describe(*described->CurrentItem)
                             : "Drag a stack to move it, or tap it and then a cell. Turn on "
                               "Half to split a stack.";
-    Place(*tooltipText, m,
-          {l.tooltip.x + u, l.tooltip.y + 5.5f * u, l.tooltip.w - 2 * u, l.tooltip.h - 6.5f * u});
+    // Under the name, as many lines as it takes (the text sits in the middle of its box).
+    const float lines = 1 + static_cast<float>(std::count(tooltipText->text.begin(),
+                                                          tooltipText->text.end(), '\n'));
+    const float height = std::min(l.tooltip.h - 6.5f * u, (lines + 1.5f) * 3.2f * u);
+    Place(*tooltipText, m, {l.tooltip.x + u, l.tooltip.y + 5.5f * u, l.tooltip.w - 2 * u, height});
     SetFont(*tooltipText, m, 2.4f * u);
   }
 

@@ -41,8 +41,8 @@ class ItemWindow : public engine::UiLayer {
     friend bool operator==(const Spot&, const Spot&) = default;
   };
 
-  // The frame and title bar (both pages).
-  engine::Ref<engine::UiPanel> frame;
+  // The frame and title bar (both pages), over a dim that keeps the world's presses away.
+  engine::Ref<engine::UiPanel> dim, frame;
   engine::Ref<engine::UiButton> inventoryTab, craftingTab, close;
   // The bag page.
   engine::Ref<engine::GameObject> bagPage;

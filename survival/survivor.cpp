@@ -58,7 +58,7 @@ Fit FitFor(survival_kit::EquipmentSlot slot) {
     case survival_kit::EquipmentSlot::Head:
       return {{0, 1.78f, 0}, {0.34f, 0.14f, 0.34f}, {0.55f, 0.3f, 0.2f, 1}};
     case survival_kit::EquipmentSlot::Torso:
-      return {{0, 1.2f, 0}, {0.56f, 0.62f, 0.36f}, {0.3f, 0.42f, 0.25f, 1}};
+      return {{0, 1.07f, -0.04f}, {0.56f, 0.58f, 0.36f}, {0.3f, 0.42f, 0.25f, 1}};
     case survival_kit::EquipmentSlot::Legs:
       return {{0, 0.55f, 0}, {0.46f, 0.72f, 0.3f}, {0.25f, 0.3f, 0.45f, 1}};
     case survival_kit::EquipmentSlot::Feet:
@@ -122,8 +122,9 @@ GameObject& BuildSurvivor(engine::Scene& scene, const SurvivorSetup& setup) {
 
   GameObject& body = scene.CreateObject("Body", &root);
   body.layer = kSurvivorLayer;
-  GameObject& torso = Shape(scene, body, "Torso", MeshRenderer::Shape::Box, {0.5f, 0.6f, 0.3f},
-                            {0, 1.2f, 0}, setup.body);
+  // The torso stops below the eyes, so looking down at the ground ahead sees past it.
+  GameObject& torso = Shape(scene, body, "Torso", MeshRenderer::Shape::Box, {0.5f, 0.55f, 0.3f},
+                            {0, 1.08f, -0.04f}, setup.body);
   GameObject& head = Shape(scene, body, "Head", MeshRenderer::Shape::Sphere, {0.3f, 0.3f, 0.3f},
                            {0, 1.68f, 0}, setup.body);
   GameObject& left = Shape(scene, body, "LeftLeg", MeshRenderer::Shape::Box, {0.18f, 0.9f, 0.2f},

@@ -239,6 +239,7 @@ GameObject& BuildWindow(Scene& scene, GameObject& root, GameObject& survivor,
   auto* inventory = survivor.GetComponent<survival_kit::InventoryManager>();
   GameObject& window = scene.CreateObject("InventoryWindow", &root);
   auto& w = window.AddComponent<hud::ItemWindow>();
+  w.dim = &hud::Panel(scene, window, "WindowDim", {0, 0, 0, 0.7f}, kWindowOrder - 1);
   w.frame = &hud::Panel(scene, window, "WindowFrame", colors::kFrame, kWindowOrder);
   w.inventoryTab = &hud::Button(
       scene, window, "ShowInventoryPage", "Bag", colors::kButton,

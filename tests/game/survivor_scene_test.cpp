@@ -71,6 +71,18 @@ TEST_F(SurvivorSceneTest, TheThirdCharacterIsTheSurvivorWithItsHudAndButtons) {
     EXPECT_NE(line.level, engine::LogLevel::Error) << line.Formatted();
 }
 
+TEST_F(SurvivorSceneTest, ThePauseKeyPausesAndResumesTheSurvivorsLevel) {
+  Play(3);
+  eng->input().QueueKeyTap("Escape");
+  Frame(2);
+  EXPECT_TRUE(Active("PauseMenu"));
+  EXPECT_EQ(eng->timeScale(), 0);
+  eng->input().QueueKeyTap("Pad Start");
+  Frame(2);
+  EXPECT_FALSE(Active("PauseMenu"));
+  EXPECT_EQ(eng->timeScale(), 1);
+}
+
 TEST_F(SurvivorSceneTest, AHunterPlaysWithoutTheSurvivorsButtons) {
   Play(1, 1);
   EXPECT_FALSE(eng->FindObjectOfType<PlayerEventHandler>()) << "the survivor stays switched off";
