@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/ui.h"
 #include "game/autoplay/mission_bot.h"
 #include "kits/fps/npc_damage.h"
