@@ -84,6 +84,23 @@ TEST_F(SurvivorSceneTest, ThePauseKeyPausesAndResumesTheSurvivorsLevel) {
   EXPECT_EQ(eng->timeScale(), 1);
 }
 
+TEST_F(SurvivorSceneTest, SwitchingBetweenTheSurvivorAndAHunterSwapsControlsAndButtons) {
+  Play(3);
+  auto& controller = *eng->FindWithTag("GameController")->GetComponent<GameController>();
+  GameManager::Instance().SwitchPlayer(0, true);
+  Frame(2);
+  EXPECT_EQ(controller.PlayerMain.get(), controller.Players[0].PlayerObject.get());
+  EXPECT_FALSE(eng->FindObjectOfType<PlayerEventHandler>()) << "the survivor is switched off";
+  EXPECT_FALSE(Asked("Touch Inventory"));
+  EXPECT_TRUE(Asked("Touch Reload"));
+  GameManager::Instance().SwitchPlayer(2, true);
+  Frame(2);
+  ASSERT_EQ(eng->FindObjectOfType<PlayerEventHandler>(), hub);
+  EXPECT_TRUE(Asked("Touch Inventory"));
+  EXPECT_FALSE(Asked("Touch Reload"));
+  EXPECT_EQ(TextOf("SelectHotbar(0).Name"), "Stone Axe") << "what it carried is still there";
+}
+
 TEST_F(SurvivorSceneTest, AHunterPlaysWithoutTheSurvivorsButtons) {
   Play(1, 1);
   EXPECT_FALSE(eng->FindObjectOfType<PlayerEventHandler>()) << "the survivor stays switched off";
