@@ -78,7 +78,6 @@ struct SurvivorBot::State {
   bool died_once = false;
 
   // Walking.
-  engine::GameObject* walk_target = nullptr;
   Vec3 walk_point{0, 0, 0};
   Vec3 last_position{0, 0, 0};
   double progress_at = 0;
@@ -490,8 +489,6 @@ struct SurvivorBot::State {
     ++step;
     return Status::Running;
   }
-
-  bool HasWeapon() { return (Count("Bow") > 0 && Count("Arrow") > 0) || Count("Wooden Spear") > 0; }
 
   // Arms itself for a hunt: the bow and arrows if they lie about, else a spear of its own. Each
   // part runs to its end before the next is chosen.
