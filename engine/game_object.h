@@ -141,6 +141,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void RefreshHierarchyActive(bool parent_active);
   // This object's world pose may have changed, and with it its descendants'.
   void TransformChanged();
+  void MarkActive(std::vector<GameObject*>& woken);
+  void WakeComponents();
 
   Scene* scene_;
   std::string name_;

@@ -4,6 +4,7 @@
 #include "engine/notices.h"
 #include "game/frontend/widgets.h"
 #include "game/scene_builders.h"
+#include "game/survival_content.h"
 #include "session/scenes.h"
 
 #include <string>
@@ -16,6 +17,8 @@ void RegisterScenes(engine::Engine& engine) {
   notice.panel = frontend_ui::colors::kPanel;
   notice.text = frontend_ui::colors::kText;
   engine.notices().SetStyle(notice);
+  // The survivor's item rules and content, before any scene builds one.
+  InstallSurvival();
   // Registration order gives the index, and the index must equal the `Scenes` value.
   engine.RegisterScene(std::string(ToString(Scenes::SplashScreen)), BuildSplashScene);
   engine.RegisterScene(std::string(ToString(Scenes::MainMenu)), BuildMainMenuScene);

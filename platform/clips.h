@@ -26,7 +26,10 @@
   X(kReload,     "reload",      0.6f)          \
   X(kHit,        "hit",         0.18f)         \
   X(kRainLoop,   "rain_loop",   4.0f)          \
-  X(kThunder,    "thunder",     3.5f)
+  X(kThunder,    "thunder",     3.5f)         \
+  X(kSwing,      "swing",       0.28f)         \
+  X(kEat,        "eat",         0.45f)         \
+  X(kBowShot,    "bow_shot",    0.4f)
 // clang-format on
 
 namespace platform::clips {

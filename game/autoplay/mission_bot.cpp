@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/ui.h"
 #include "game/autoplay/combat_bot.h"
+#include "game/autoplay/survivor_bot.h"
 #include "game/autoplay/taps.h"
 #include "kits/fps/first_person_player.h"
 #include "kits/fps/npc_damage.h"
@@ -77,7 +78,9 @@ struct MissionBot::State {
 };
 
 MissionBot::MissionBot()
-    : combat_(std::make_unique<CombatBot>()), state_(std::make_unique<State>()) {}
+    : combat_(std::make_unique<CombatBot>()),
+      survivor_(std::make_unique<SurvivorBot>()),
+      state_(std::make_unique<State>()) {}
 MissionBot::~MissionBot() = default;
 
 void MissionBot::BeforeFrame(engine::Engine& engine) {
@@ -129,6 +132,9 @@ void MissionBot::BeforeFrame(engine::Engine& engine) {
     return;
   }
   s.message.clear();
+
+  // A survivor plays its own way.
+  if (survivor_->BeforeFrame(engine)) return;
 
   // Enemies in reach are the combat bot's; it has the input while it engages.
   if (combat_->BeforeFrame(engine)) return;

@@ -262,6 +262,7 @@ LevelContent LoadLevelContentFile(const std::string& relative_path, bool* ok) {
 
     ReadSky(root, level);
     ReadEdgeClimbs(root, level, names);
+    ReadSurvivalContent(root, level.Survival);
 
     root.Read("isTimeBased", level.isTimeBased);
     ReadRange(root, "Minutes", level.Minutes, 0, 60);

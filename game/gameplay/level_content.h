@@ -27,6 +27,8 @@
 //                     "Trigger": {"Position": [0, 0, 28], "Size": [8, 3, 3]},  the Climb volume
 //                     "Climb": {"Position": [0, 0, 32], "Size": [8, 2.5, 1]}}], at its face,
 //                                                      which lifts the player Top metres up
+//     "Survival": {...},                           spawn points, beds, pickups, chests and
+//                                                  stations for the survivor (survival_spots.h)
 //     "isTimeBased": true, "Minutes": 2, "Seconds": 10,
 //     "GiveReward": true,
 //     "RewardLevels": [{"MinTime": 1, "MaxTime": 33,
@@ -43,6 +45,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "game/gameplay/survival_spots.h"
 #include "kits/sky/weather.h"
 #include "session/reward_types.h"
 
@@ -151,6 +154,7 @@ struct LevelContent {
   std::vector<CreatureSpawn> Creatures;
   SkyContent Sky;
   std::vector<EdgeClimbContent> EdgeClimbs;
+  SurvivalContent Survival;  // what the survivor finds here (game/gameplay/survival_spots.h)
   bool isTimeBased = false;
   int Minutes = 0;
   int Seconds = 0;

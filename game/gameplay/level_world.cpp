@@ -1,5 +1,7 @@
 #include "game/gameplay/level_world.h"
 
+#include <algorithm>
+
 #include <map>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "engine/ui_layer.h"
+#include "game/gameplay/survivor_character.h"
 #include "kits/fps/ledge_climb.h"
 #include "kits/fps/prefabs.h"
 #include "kits/sky/sky_controller.h"
@@ -127,6 +130,7 @@ void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
     case WorldKind::Rock:
       look(Mesh(o, Shape::Sphere, s, {0, s.y / 2, 0}, tint(kStone)), "rock");
       Solid(o, {s.x * 0.8f, s.y, s.z * 0.8f}, {0, s.y / 2, 0});
+      MakeRockGatherable(o);
       break;
     case WorldKind::Tree: {
       const Vec3 trunk{s.x * 0.12f, s.y * 0.45f, s.z * 0.12f};
@@ -135,6 +139,7 @@ void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
                 {0, s.y * 0.65f, 0}, tint(kLeaves)),
            "leaves");
       Solid(o, {s.x * 0.15f, s.y, s.z * 0.15f}, {0, s.y / 2, 0});
+      MakeTreeGatherable(o);
       break;
     }
     case WorldKind::Hut: {
@@ -164,6 +169,7 @@ void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
       Mesh(o, Shape::Cone, {s.x * 0.6f, s.y, s.z * 0.6f}, {0, s.y / 2, 0}, tint(kFlame), true);
       Mesh(Part(scene, o, name + "Stones", {0, 0, 0}), Shape::Cylinder, {s.x, 0.15f, s.z},
            {0, 0.075f, 0}, kStone);
+      o.AddComponentWith<Burning>([&](Burning& b) { b.radius = std::max(s.x, s.z) * 0.55f; });
       break;
   }
 }
@@ -401,6 +407,7 @@ Level_Data BuildLevelWorld(Scene& scene, int index, const LevelContent& content)
   BuildCreatureGroups(scene, world, prefix, content.Creatures);
   BuildSky(scene, world, prefix, content.Sky);
   for (const EdgeClimbContent& climb : content.EdgeClimbs) BuildEdgeClimb(scene, world, climb);
+  BuildSurvivalSpots(scene, world, prefix, content.Survival);
 
   if (!content.Tutorial.empty()) BuildTutorial(scene, world, content.Tutorial);
 

@@ -18,6 +18,7 @@
 #include "game/gameplay/level_content.h"
 #include "game/gameplay/level_world.h"
 #include "game/gameplay/sky_options.h"
+#include "game/gameplay/survivor_character.h"
 #include "game/scene_builders.h"
 #include "kits/sky/sky_controller.h"
 #include "mission/game_controller.h"
@@ -92,6 +93,9 @@ void BuildGamePlayScene(engine::Scene& scene) {
       BuildLevelNavigation(scene.engine(), *world, playing);
 
   controller.Players = BuildCharacters(scene, ReadCharacters());
+  // The survivor plays the hunters' missions: the creatures hunt it and take its blows.
+  AddCreatureHubs(scene);
+  InstallSurvivorHunting();
   KillCounterTexts kills;
   controller.Game_Elements = BuildGameplayHud(scene, controller, content, &kills);
   AddKillCounter(scene, controller, kills, levels);

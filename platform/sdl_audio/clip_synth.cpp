@@ -323,6 +323,60 @@ void Thunder(std::vector<float>& out, float rate) {
   }
 }
 
+// A swing through the air: a band of noise that sweeps up and falls away, the whoosh of a tool
+// or a blade.
+void Swing(std::vector<float>& out, float rate) {
+  Noise noise(111);
+  LowPass low(400, rate), high(200, rate);
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    const float sweep = std::sin(3.14159f * std::min(t / (len * 0.8f), 1.f));  // 0 -> 1 -> 0
+    low.SetCutoff(500 + 2600 * sweep, rate);
+    high.SetCutoff(250 + 1200 * sweep, rate);
+    const float x = noise.Next();
+    const float band = low(x) - high(x);  // what lies between the two cutoffs
+    out[i] = band * sweep * sweep * Tail(t, len, 0.04f);
+  }
+}
+
+// Eating: three soft, crunchy bites in a row, each a little lower.
+void Eat(std::vector<float>& out, float rate) {
+  Noise noise(121);
+  LowPass body(1800, rate);
+  Osc thud;
+  const float len = static_cast<float>(out.size()) / rate;
+  const float bites[] = {0.f, 0.14f, 0.28f};
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    const float x = body(noise.Next());
+    float s = 0;
+    for (size_t b = 0; b < std::size(bites); ++b) {
+      const float since = t - bites[b];
+      if (since < 0) continue;
+      const float crunch = x * Decay(since, 0.03f) * Attack(since, 0.002f);
+      const float jaw = thud.Sine(140.f - 15.f * static_cast<float>(b), rate) * Decay(since, 0.04f);
+      s += (crunch * 1.6f + 0.5f * jaw) * (1.f - 0.2f * static_cast<float>(b));
+    }
+    out[i] = s * Tail(t, len, 0.05f);
+  }
+}
+
+// A bow's release: the string's low twang under a short rush of air.
+void BowShot(std::vector<float>& out, float rate) {
+  Noise noise(131);
+  LowPass air(2400, rate);
+  Osc string;
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    const float pitch = 110.f + 40.f * Decay(t, 0.02f);
+    const float twang = (string.Triangle(pitch, rate) * 0.8f) * Decay(t, 0.12f);
+    const float rush = air(noise.Next()) * Decay(t, 0.06f) * Attack(t, 0.004f);
+    out[i] = (twang + 1.4f * rush) * Tail(t, len, 0.05f);
+  }
+}
+
 void Normalize(std::vector<float>& out, float peak) {
   float max = 0;
   for (float s : out) max = std::max(max, std::abs(s));
@@ -356,6 +410,9 @@ std::vector<float> SynthesizeClip(std::string_view name, int sample_rate) {
       {clips::kHit, Hit, 0.8f},
       {clips::kRainLoop, RainLoop, 0.35f},
       {clips::kThunder, Thunder, 0.9f},
+      {clips::kSwing, Swing, 0.6f},
+      {clips::kEat, Eat, 0.6f},
+      {clips::kBowShot, BowShot, 0.8f},
   };
   for (const Entry& e : kSynths) {
     if (e.name != name) continue;
