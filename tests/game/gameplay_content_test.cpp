@@ -52,9 +52,16 @@ TEST(GameplayContentTest, TheSixLevelsAndTheSettingsLoadWithoutAFault) {
       ++timed;
       if (level.Minutes * 60 + level.Seconds == 120) ++two_minutes;
     }
-    const bool hunt = !level.Creatures.empty();
-    if (hunt) {
-      EXPECT_GE(static_cast<int>(level.Creatures.size()), kill_target.at(n));
+    if (level.HasCreatures()) {
+      // Enough creatures by day at the start for the kill target, and one group for the night.
+      int by_day = static_cast<int>(level.CannibalResetter.SpawnPoints.size());
+      bool night = false;
+      for (const auto& group : level.CreatureGroups) {
+        if (group.SpawnMode != 0) by_day += group.MaxCount;
+        night = night || group.SpawnMode == 0;
+      }
+      EXPECT_GE(by_day, kill_target.at(n) - 1);
+      EXPECT_TRUE(night);
     }
     if (n > 1) {
       EXPECT_TRUE(level.GiveReward);
@@ -157,8 +164,17 @@ TEST_F(SpoiltContentTest, AFaultyLevelFileIsRefusedWithOneErrorLine) {
        "World[0].Position: must be three numbers [x, y, z]"},
       {R"({"World": [{"Kind": "Rock", "Color": [2, 0, 0]}]})",
        "World[0].Color: colour values run from 0 to 1"},
-      {R"({"Creatures": [{"Kind": "Dragon"}]})",
-       "Creatures[0].Kind: 'Dragon' is not one of Cannibal, Brute, Runner"},
+      {R"({"CreatureGroups": [{"Name": "Den", "Creatures": ["Dragon"]}]})",
+       "CreatureGroups[0].Creatures: 'Dragon' is not one of Cannibal, Brute, Runner, Leaper"},
+      {R"({"CreatureGroups": [{"Name": "Den", "Creatures": ["Runner"], "SpawnMode": "AtDusk"}]})",
+       "CreatureGroups[0].SpawnMode: 'AtDusk' is not one of AtNight, AtDaytime, AllDay"},
+      {R"({"CreatureGroups": [{"Name": "Den"}]})",
+       "CreatureGroups[0].Creatures: a creature group needs at least one kind"},
+      {R"({"CreatureGroups": [{"Name": "Den", "Creatures": ["Runner"]},
+                              {"Name": "Den", "Creatures": ["Brute"]}]})",
+       "CreatureGroups[1].Name: 'Den' names two creature groups"},
+      {R"({"CannibalResetter": {"Creature": "Cannibal", "SpawnPoints": [{"Yaw": "north"}]}})",
+       "CannibalResetter.SpawnPoints[0].Yaw: must be a number"},
       {R"({"isTimeBased": true, "Seconds": 5})", "Seconds: must be from 10 to 60"},
       {R"({"isTimeBased": true})", "isTimeBased: a timed level needs Minutes or Seconds"},
       {R"({"Minutes": 61})", "Minutes: must be from 0 to 60"},

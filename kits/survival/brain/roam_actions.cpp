@@ -1,0 +1,171 @@
+#include "kits/survival/brain/roam_actions.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/damageable.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/navigation.h"
+#include "kits/survival/brain/brain_facts.h"
+#include "kits/survival/brain/creature_brain.h"
+#include "kits/survival/brain/creature_detection.h"
+#include "kits/survival/brain/creature_movement.h"
+#include "kits/survival/brain/creature_settings.h"
+#include "kits/survival/vitals/entity_vitals.h"
+
+namespace survival {
+
+namespace {
+
+CreatureMovement* MovementOf(CreatureBrain& brain) {
+  CreatureSettings* s = brain.Settings();
+  return s ? s->Movement() : nullptr;
+}
+
+float RandomIn(engine::Random& random, const engine::Vec2& range) {
+  return random.Range(std::min(range.x, range.y), std::max(range.x, range.y));
+}
+
+// A live object tagged `tag` (the first the engine finds), or null.
+engine::GameObject* LiveTagged(engine::Engine& engine, const std::string& tag) {
+  for (engine::GameObject* o : engine.FindAllWithTag(tag)) {
+    auto* vitals = o->GetComponent<engine::Damageable>();
+    if (!vitals || vitals->IsAlive()) return o;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// --- Wander ---------------------------------------------------------------------------------
+
+void WanderAction::OnStart(CreatureBrain&) {
+  interruptible = true;
+  repeatType = RepeatType::Repetitive;
+  cost = 1;
+  effects.Set(facts::kRoamed, true);
+}
+
+bool WanderAction::PickDestination(CreatureBrain& brain) {
+  engine::Engine& engine = brain.engine();
+  engine::Random& random = engine.random();
+  engine::Vec3 centre = brain.transform().position();
+  float radius = m_Radius;
+  if (random.Value() < m_ScentChance)
+    if (engine::GameObject* scent = LiveTagged(engine, m_TargetTag)) {
+      centre = scent->transform().position();
+      radius = m_ScentRadius;
+    }
+  // A few tries: a spot inside a rock or a hut has no mesh near it.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const float angle = random.Range(0.f, 6.2831853f);
+    const float r = radius * std::sqrt(random.Value());
+    const engine::Vec3 spot = centre + engine::Vec3{std::cos(angle), 0, std::sin(angle)} * r;
+    engine::NavMeshHit hit;
+    if (engine.navigation().SamplePosition(spot, &hit, 3.f)) {
+      destination_ = hit.position;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool WanderAction::CanActivate(CreatureBrain& brain) {
+  return brain.engine().time().time >= rest_until_ && MovementOf(brain) != nullptr;
+}
+
+void WanderAction::Activate(CreatureBrain& brain) {
+  give_up_at_ = brain.engine().time().time + m_Timeout;
+  CreatureMovement* movement = MovementOf(brain);
+  if (!PickDestination(brain) || !movement || !movement->MoveTo(destination_, false))
+    give_up_at_ = 0;  // nowhere to go: done at once, and rest
+}
+
+bool WanderAction::IsDone(CreatureBrain& brain) {
+  if (brain.engine().time().time >= give_up_at_) return true;
+  CreatureMovement* movement = MovementOf(brain);
+  return !movement || movement->ReachedDestination(true);
+}
+
+void WanderAction::OnDeactivation(CreatureBrain& brain) {
+  if (CreatureMovement* movement = MovementOf(brain)) movement->Stop();
+  rest_until_ = brain.engine().time().time + RandomIn(brain.engine().random(), m_RestTime);
+}
+
+// --- Idle -----------------------------------------------------------------------------------
+
+void IdleAction::OnStart(CreatureBrain&) {
+  interruptible = true;
+  repeatType = RepeatType::Repetitive;
+  cost = 2;
+  effects.Set(facts::kRoamed, true);
+}
+
+void IdleAction::Activate(CreatureBrain& brain) {
+  if (CreatureMovement* movement = MovementOf(brain)) movement->Stop();
+  until_ = brain.engine().time().time + RandomIn(brain.engine().random(), m_Duration);
+}
+
+bool IdleAction::IsDone(CreatureBrain& brain) {
+  return brain.engine().time().time >= until_;
+}
+
+// --- Flee -----------------------------------------------------------------------------------
+
+void FleeAction::OnStart(CreatureBrain&) {
+  interruptible = false;
+  repeatType = RepeatType::Repetitive;
+  effects.Set(facts::kSafe, true);
+}
+
+bool FleeAction::CanActivate(CreatureBrain& brain) {
+  if (flights_ >= m_MaxFlights || !MovementOf(brain)) return false;
+  const auto* vitals = brain.gameObject().GetComponent<survival_kit::EntityVitals>();
+  const survival_kit::EntityEventHub* hub = vitals ? vitals->Hub() : nullptr;
+  if (!hub || hub->Health.Get() <= 0 ||
+      hub->Health.Get() >= m_HealthShare * std::max(vitals->maxHealth, 1.f))
+    return false;
+  CreatureSettings* settings = brain.Settings();
+  CreatureDetection* detection = settings ? settings->Detection() : nullptr;
+  if (!detection) return false;
+  engine::GameObject* threat = detection->LastChasedTarget();
+  if (!threat) {
+    const auto targets = detection->Targets();
+    if (targets.empty()) return false;
+    threat = targets.front();
+  }
+  // Away from the threat, or as near to away as the mesh allows.
+  const engine::Vec3 here = brain.transform().position();
+  engine::Vec3 away = here - threat->transform().position();
+  away.y = 0;
+  if (glm::length(away) < 1e-3f) away = -brain.transform().forward();
+  away = glm::normalize(away);
+  for (float turn : {0.f, 45.f, -45.f, 90.f, -90.f}) {
+    const engine::Vec3 way = engine::FromEuler(0, turn) * away;
+    engine::NavMeshHit hit;
+    if (brain.engine().navigation().SamplePosition(here + way * m_Distance, &hit, 4.f)) {
+      destination_ = hit.position;
+      return true;
+    }
+  }
+  return false;
+}
+
+void FleeAction::Activate(CreatureBrain& brain) {
+  ++flights_;
+  give_up_at_ = brain.engine().time().time + m_Timeout;
+  if (CreatureMovement* movement = MovementOf(brain)) movement->MoveTo(destination_, true);
+}
+
+bool FleeAction::IsDone(CreatureBrain& brain) {
+  if (brain.engine().time().time >= give_up_at_) return true;
+  CreatureMovement* movement = MovementOf(brain);
+  return !movement || movement->ReachedDestination(true);
+}
+
+void FleeAction::OnDeactivation(CreatureBrain& brain) {
+  if (CreatureMovement* movement = MovementOf(brain)) movement->Stop();
+}
+
+}  // namespace survival
