@@ -19,6 +19,7 @@
 #include "kits/survival/brain/creature_detection.h"
 #include "kits/survival/brain/creature_movement.h"
 #include "kits/survival/brain/creature_settings.h"
+#include "kits/survival/brain/flee_action.h"
 #include "kits/survival/brain/roam_actions.h"
 #include "kits/survival/hub/entity_event_hub.h"
 #include "kits/survival/vitals/entity_vitals.h"
@@ -43,10 +44,16 @@ std::shared_ptr<survival::BrainGoal> Goal(const char* name, int priority, const 
   return g;
 }
 
-const Goals& CreatureGoals() {
-  static const Goals goals = {Goal("Stay Alive", kFleeGoalPriority, survival::facts::kSafe),
-                              Goal("Hunt", kHuntGoalPriority, survival::facts::kPlayerAttacked),
-                              Goal("Roam", kRoamGoalPriority, survival::facts::kRoamed)};
+Goals MakeGoals(const CreatureDescription& d) {
+  Goals goals;
+  if (d.FleeHealthShare > 0) {
+    auto flee = std::make_shared<survival::FleeGoal>();
+    flee->priority = kFleeGoalPriority;
+    flee->m_HealthShare = d.FleeHealthShare;
+    goals.push_back(flee);
+  }
+  goals.push_back(Goal("Hunt", kHuntGoalPriority, survival::facts::kPlayerAttacked));
+  goals.push_back(Goal("Roam", kRoamGoalPriority, survival::facts::kRoamed));
   return goals;
 }
 
@@ -88,15 +95,22 @@ Actions MakeActions(const CreatureDescription& d) {
   if (d.FleeHealthShare > 0) {
     auto flee = std::make_shared<survival::FleeAction>();
     flee->name = "Flee";
-    flee->m_HealthShare = d.FleeHealthShare;
     flee->m_Distance = d.FleeDistance;
     actions.push_back(flee);
   }
   return actions;
 }
 
-engine::GameObject& Build(engine::Scene& scene, const CreatureDescription& d,
-                          const Actions& actions) {
+struct Brain {
+  Actions actions;
+  Goals goals;
+};
+
+Brain MakeBrain(const CreatureDescription& d) {
+  return {MakeActions(d), MakeGoals(d)};
+}
+
+engine::GameObject& Build(engine::Scene& scene, const CreatureDescription& d, const Brain& brain) {
   engine::GameObject& root = scene.CreateObject(d.Name);
   root.tag = "NPC";
   root.layer = fps::kNpcLayer;
@@ -149,8 +163,8 @@ engine::GameObject& Build(engine::Scene& scene, const CreatureDescription& d,
   });
   root.AddComponent<survival::CreatureSettings>();
   root.AddComponentWith<survival::CreatureBrain>([&](survival::CreatureBrain& b) {
-    b.m_Actions = actions;
-    b.m_Goals = CreatureGoals();
+    b.m_Actions = brain.actions;
+    b.m_Goals = brain.goals;
   });
   engine::BuildBody(root, d.Body, d.Controller);
   return root;
@@ -160,12 +174,12 @@ engine::GameObject& Build(engine::Scene& scene, const CreatureDescription& d,
 
 engine::GameObject& BuildCreature(engine::Scene& scene,
                                   std::shared_ptr<const CreatureDescription> description) {
-  return Build(scene, *description, MakeActions(*description));
+  return Build(scene, *description, MakeBrain(*description));
 }
 
 engine::Prefab CreaturePrefab(std::shared_ptr<const CreatureDescription> description) {
-  auto actions = std::make_shared<const Actions>(MakeActions(*description));
-  return [description, actions](engine::Scene& scene) -> engine::GameObject& {
-    return Build(scene, *description, *actions);
+  auto brain = std::make_shared<const Brain>(MakeBrain(*description));
+  return [description, brain](engine::Scene& scene) -> engine::GameObject& {
+    return Build(scene, *description, *brain);
   };
 }

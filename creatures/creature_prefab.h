@@ -25,6 +25,6 @@ inline constexpr int kRoamGoalPriority = 1;
 
 engine::GameObject& BuildCreature(engine::Scene& scene,
                                   std::shared_ptr<const CreatureDescription> description);
-// A template for AIGroup, CannibalResetter and Scene::Instantiate; the brain's action assets are
-// made once here and copied by every creature's brain.
+// A template for AIGroup, CannibalResetter and Scene::Instantiate; the brain's goals and action
+// assets are made once here, and every creature's brain copies the actions.
 engine::Prefab CreaturePrefab(std::shared_ptr<const CreatureDescription> description);

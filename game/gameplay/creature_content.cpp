@@ -47,7 +47,8 @@ std::optional<nlohmann::json> ReadJson(const std::string& file) {
     engine::log::Error("Content " + file + ": (file): cannot be read");
     return std::nullopt;
   }
-  nlohmann::json j = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+  nlohmann::json j = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false,
+                                            /*ignore_comments=*/true);
   if (j.is_discarded()) {
     engine::log::Error("Content " + file + ": (file): is not valid JSON");
     return std::nullopt;

@@ -244,7 +244,9 @@ void ReadCreatures(ContentObject& root, LevelContent& level) {
       o.Fail("Name", "a creature group needs a name");
     else if (!group_names.insert(group.Name).second)
       o.Fail("Name", "'" + group.Name + "' names two creature groups");
-    if (group.Creatures.empty()) o.Fail("Creatures", "a creature group needs at least one kind");
+    const bool none_named = !o.Has("Creatures") || (o.json().at("Creatures").is_array() &&
+                                                     o.json().at("Creatures").empty());
+    if (none_named) o.Fail("Creatures", "a creature group needs at least one kind");
     level.CreatureGroups.push_back(std::move(group));
   }
   if (auto o = root.Object("CannibalResetter")) {

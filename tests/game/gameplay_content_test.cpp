@@ -7,7 +7,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -39,8 +38,6 @@ TEST(GameplayContentTest, TheSixLevelsAndTheSettingsLoadWithoutAFault) {
   EXPECT_FALSE(settings.States.empty());
 
   int timed = 0, two_minutes = 0;
-  // The kill counter's targets: the hunt levels must hold at least that many creatures.
-  const std::map<int, int> kill_target = {{1, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {6, 5}};
   for (int n = 1; n <= settings.PlayableLevels; ++n) {
     SCOPED_TRACE(game::LevelFileName(n));
     bool ok = false;
@@ -53,14 +50,14 @@ TEST(GameplayContentTest, TheSixLevelsAndTheSettingsLoadWithoutAFault) {
       if (level.Minutes * 60 + level.Seconds == 120) ++two_minutes;
     }
     if (level.HasCreatures()) {
-      // Enough creatures by day at the start for the kill target, and one group for the night.
-      int by_day = static_cast<int>(level.CannibalResetter.SpawnPoints.size());
-      bool night = false;
+      // A group that hunts at any hour (so the kill target can be met whenever the level is
+      // played) and one that comes out at night.
+      bool all_day = false, night = false;
       for (const auto& group : level.CreatureGroups) {
-        if (group.SpawnMode != 0) by_day += group.MaxCount;
+        all_day = all_day || (group.SpawnMode == 2 && group.MaxCount > 0 && group.EnableSpawning);
         night = night || group.SpawnMode == 0;
       }
-      EXPECT_GE(by_day, kill_target.at(n) - 1);
+      EXPECT_TRUE(all_day);
       EXPECT_TRUE(night);
     }
     if (n > 1) {

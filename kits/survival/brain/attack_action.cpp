@@ -83,6 +83,9 @@ void AttackAction::Activate(CreatureBrain& brain) {
     movement->Stop();
     movement->SetAutoRotation(false);
   }
+  // It plants its feet for the blow: the agent would otherwise coast on into the target.
+  if (engine::NavMeshAgent* agent = settings ? settings->Agent() : nullptr)
+    if (agent->isOnNavMesh()) agent->Warp(brain.transform().position());
   if (CreatureAnimation* animation = settings ? settings->Animation() : nullptr)
     animation->SetTrigger("Attack");
   engine::AudioSource* voice = settings ? settings->AudioSource() : nullptr;

@@ -53,29 +53,4 @@ class IdleAction : public BrainActionOf<IdleAction> {
   double until_ = 0;
 };
 
-// Runs for its life: once the creature's health is below m_HealthShare of its vitals' maximum,
-// it runs (fast) to a spot m_Distance away from the target it chased, or from whoever it last
-// noticed, and then turns to fight again. For the goal "Safe"; it flees m_MaxFlights times at
-// most, and a flight that has not arrived after m_Timeout seconds ends anyway.
-class FleeAction : public BrainActionOf<FleeAction> {
- public:
-  float m_HealthShare = 0.35f;
-  float m_Distance = 14.f;
-  int m_MaxFlights = 1;
-  float m_Timeout = 5.f;
-
-  void OnStart(CreatureBrain& brain) override;
-  bool CanActivate(CreatureBrain& brain) override;
-  void Activate(CreatureBrain& brain) override;
-  void OnDeactivation(CreatureBrain& brain) override;
-  bool IsDone(CreatureBrain& brain) override;
-
-  int flights() const { return flights_; }
-
- private:
-  engine::Vec3 destination_{0, 0, 0};
-  double give_up_at_ = 0;
-  int flights_ = 0;
-};
-
 }  // namespace survival
