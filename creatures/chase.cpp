@@ -23,24 +23,26 @@ constexpr float kBlockedSpeedSquared = 0.01f;
 constexpr float kTurnSpeed = 5.f;
 const char* const kRun = "Run";
 
-struct Helpers {
-  survival::CreatureDetection* detection = nullptr;
-  survival::CreatureMovement* movement = nullptr;
-  survival::CreatureAnimation* animation = nullptr;
-  engine::AudioSource* voice = nullptr;
-  engine::NavMeshAgent* agent = nullptr;
-};
-
-Helpers Of(CreatureBrain& brain) {
-  Helpers h;
-  if (survival::CreatureSettings* s = brain.Settings()) {
-    h.detection = s->Detection();
-    h.movement = s->Movement();
-    h.animation = s->Animation();
-    h.voice = s->AudioSource();
-    h.agent = s->Agent();
-  }
-  return h;
+// The creature's helpers, each looked up only by the hooks that need it: a crowd of chasers
+// runs these every frame.
+survival::CreatureDetection* DetectionOf(CreatureBrain& brain) {
+  survival::CreatureSettings* s = brain.Settings();
+  return s ? s->Detection() : nullptr;
+}
+survival::CreatureMovement* MovementOf(CreatureBrain& brain) {
+  survival::CreatureSettings* s = brain.Settings();
+  return s ? s->Movement() : nullptr;
+}
+survival::CreatureAnimation* AnimationOf(CreatureBrain& brain) {
+  survival::CreatureSettings* s = brain.Settings();
+  return s ? s->Animation() : nullptr;
+}
+engine::AudioSource* VoiceOf(CreatureBrain& brain) {
+  survival::CreatureSettings* s = brain.Settings();
+  return s ? s->AudioSource() : nullptr;
+}
+engine::NavMeshAgent* AgentOf(survival::CreatureMovement* movement) {
+  return movement ? movement->Agent() : nullptr;
 }
 
 }  // namespace
@@ -64,41 +66,44 @@ void Chase::ResetValues() {
 }
 
 bool Chase::CanActivate(CreatureBrain& brain) {
-  const Helpers h = Of(brain);
-  if (!h.detection || !h.detection->HasTarget()) return false;
-  engine::Transform* target = h.detection->RandomTarget();
+  survival::CreatureDetection* detection = DetectionOf(brain);
+  if (!detection || !detection->HasTarget()) return false;
+  engine::Transform* target = detection->RandomTarget();
   m_Target = target ? &target->gameObject() : nullptr;
-  h.detection->SetLastChasedTarget(m_Target.get());
+  detection->SetLastChasedTarget(m_Target.get());
   return m_Target.get() != nullptr;
 }
 
 void Chase::Activate(CreatureBrain& brain) {
-  const Helpers h = Of(brain);
   const engine::Transform* target = Target();
   if (!target) return;
-  if (h.movement) h.movement->MoveTo(target->position(), true);
+  if (survival::CreatureMovement* movement = MovementOf(brain))
+    movement->MoveTo(target->position(), true);
   if (glm::distance(brain.transform().position(), target->position()) > kInitialScreamDistance)
-    m_InitialScreamAudio.Play(survival::CreatureSoundBank::Selection::RandomButNotLast, h.voice,
-                              1.f);
+    m_InitialScreamAudio.Play(survival::CreatureSoundBank::Selection::RandomButNotLast,
+                              VoiceOf(brain), 1.f);
 }
 
 void Chase::OnUpdate(CreatureBrain& brain) {
-  const Helpers h = Of(brain);
   const engine::Transform* target = Target();
   if (!target) return;
-  if (h.movement) h.movement->MoveTo(target->position(), true);
-  const engine::Vec3 velocity = h.agent ? h.agent->velocity() : engine::Vec3(0, 0, 0);
+  survival::CreatureMovement* movement = MovementOf(brain);
+  survival::CreatureAnimation* animation = AnimationOf(brain);
+  engine::NavMeshAgent* agent = AgentOf(movement);
+  if (movement) movement->MoveTo(target->position(), true);
+  const engine::Vec3 velocity = agent ? agent->velocity() : engine::Vec3(0, 0, 0);
   if (glm::dot(velocity, velocity) < kBlockedSpeedSquared) {
-    if (h.animation) h.animation->SetBool(kRun, false);
-    if (h.movement) h.movement->SetAutoRotation(false);
-    engine::Transform& turning = h.agent ? h.agent->transform() : brain.transform();
+    if (animation) animation->SetBool(kRun, false);
+    if (movement) movement->SetAutoRotation(false);
+    engine::Transform& turning = agent ? agent->transform() : brain.transform();
     RotateTowards(turning, *target, kTurnSpeed);
   } else {
-    if (h.movement) h.movement->SetAutoRotation(true);
-    if (h.animation) h.animation->SetBool(kRun, true);
+    if (movement) movement->SetAutoRotation(true);
+    if (animation) animation->SetBool(kRun, true);
     const double now = brain.engine().time().time;
     if (now > m_NextScreamTime) {
-      m_ScreamingAudio.Play(survival::CreatureSoundBank::Selection::RandomButNotLast, h.voice, 1.f);
+      m_ScreamingAudio.Play(survival::CreatureSoundBank::Selection::RandomButNotLast,
+                            VoiceOf(brain), 1.f);
       m_NextScreamTime = static_cast<float>(now) +
                          brain.engine().random().Range(m_ScreamInterval.x, m_ScreamInterval.y);
     }
@@ -120,20 +125,22 @@ void Chase::RotateTowards(engine::Transform& transform, const engine::Transform&
 }
 
 bool Chase::StillValid(CreatureBrain& brain) {
-  const Helpers h = Of(brain);
-  const bool v = h.detection && h.detection->HasTarget();
+  survival::CreatureDetection* detection = DetectionOf(brain);
+  const bool v = detection && detection->HasTarget();
   if (!v) {
-    if (h.animation) h.animation->SetBool(kRun, false);
-    if (h.movement) h.movement->SetAutoRotation(true);
+    if (survival::CreatureAnimation* animation = AnimationOf(brain))
+      animation->SetBool(kRun, false);
+    if (survival::CreatureMovement* movement = MovementOf(brain)) movement->SetAutoRotation(true);
   }
   return v;
 }
 
 bool Chase::IsDone(CreatureBrain& brain) {
-  const Helpers h = Of(brain);
-  if (!h.movement || !h.movement->ReachedDestination(true)) return false;
+  survival::CreatureMovement* movement = MovementOf(brain);
+  if (!movement || !movement->ReachedDestination(true)) return false;
   const engine::Transform* target = Target();
-  if (!target || !h.agent) return false;
+  engine::NavMeshAgent* agent = AgentOf(movement);
+  if (!target || !agent) return false;
   const engine::Vec3 d = brain.transform().position() - target->position();
-  return glm::dot(d, d) < h.agent->stoppingDistance * h.agent->stoppingDistance;
+  return glm::dot(d, d) < agent->stoppingDistance * agent->stoppingDistance;
 }

@@ -58,11 +58,11 @@ void Animator::OnDestroy() {
   system_ = nullptr;
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-  for (const AnimatorCondition& c : t.conditions) {
-    const AnimatorParameter* p = controller_->FindParameter(c.parameter);
-    if (!p) return false;
-    switch (p->type) {
+bool Animator::ConditionsHold(const AnimatorTransition& t,
+                              const AnimatorParameterType* types) const {
+  for (size_t i = 0; i < t.conditions.size(); ++i) {
+    const AnimatorCondition& c = t.conditions[i];
+    switch (types[i]) {
       case AnimatorParameterType::Trigger:
         if (!IsTriggerSet(c.parameter)) return false;
         break;

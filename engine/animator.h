@@ -65,7 +65,8 @@ class Animator : public Component {
   struct Runtime;
 
  private:
-  bool ConditionsHold(const AnimatorTransition& t) const;
+  // `types` holds the type of each condition's parameter.
+  bool ConditionsHold(const AnimatorTransition& t, const AnimatorParameterType* types) const;
   void Consume(const AnimatorTransition& t);
 
   std::map<std::string, bool> bools_;

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "kits/survival/brain/brain_facts.h"
 #include "kits/survival/brain/creature_brain.h"
+#include "kits/survival/brain/target_roster.h"
 
 namespace survival {
 
@@ -24,7 +25,6 @@ bool Within(const engine::GameObject* o, const engine::GameObject& root) {
 void CreatureDetection::OnStart() {
   brain_ = gameObject().GetComponent<CreatureBrain>();
   next_noise_ = engine().noises().nextSerial();
-  next_refresh_ = 0;  // gathers on the first frame
 }
 
 bool CreatureDetection::Alive(const engine::GameObject& o) const {
@@ -137,15 +137,11 @@ void CreatureDetection::TellBrain() {
 }
 
 void CreatureDetection::OnUpdate() {
-  const double now = engine().time().time;
-  if (now >= next_refresh_) {
-    // Creatures made together gather at different frames after the first.
-    const double phase = std::fmod(static_cast<double>(gameObject().order()) * 0.6180339887, 1.0);
-    next_refresh_ = now + m_TargetRefreshInterval * (next_refresh_ == 0 ? phase : 1.0);
-    candidates_.clear();
-    for (engine::GameObject* o : engine().FindAllWithTag(m_TargetTag))
-      if (o != &gameObject()) candidates_.emplace_back(o);
-  }
+  // The scene's creatures share one search for their targets an interval.
+  const auto& tagged = TargetRoster::Of(engine()).Tagged(m_TargetTag, m_TargetRefreshInterval);
+  candidates_.clear();
+  for (const auto& o : tagged)
+    if (o.get() != &gameObject()) candidates_.push_back(o);
   Hear();
   Look();
   Forget();

@@ -33,7 +33,8 @@ class CreatureDetection : public engine::Component {
   float m_ForgetTime = 8.f;
   // What blocks the view: every layer but "ignore ray cast".
   uint32_t m_SightMask = engine::kAllLayers & ~engine::LayerBit(2);
-  // How often the list of tagged objects is gathered again.
+  // How often the list of tagged objects is gathered again (for all the scene's creatures at
+  // once: TargetRoster).
   float m_TargetRefreshInterval = 0.5f;
   // The last target a chase went after.
   engine::Ref<engine::GameObject> m_LastChasedTarget;
@@ -68,7 +69,6 @@ class CreatureDetection : public engine::Component {
 
   std::vector<Tracked> tracked_;
   std::vector<engine::Ref<engine::GameObject>> candidates_;
-  double next_refresh_ = 0;
   size_t look_next_ = 0;
   uint64_t next_noise_ = 0;
   uint64_t rays_ = 0;

@@ -11,6 +11,7 @@
 #include "kits/survival/brain/creature_brain.h"
 #include "kits/survival/brain/creature_movement.h"
 #include "kits/survival/brain/creature_settings.h"
+#include "kits/survival/brain/target_roster.h"
 
 namespace survival {
 
@@ -25,9 +26,11 @@ float RandomIn(engine::Random& random, const engine::Vec2& range) {
   return random.Range(std::min(range.x, range.y), std::max(range.x, range.y));
 }
 
-// A live object tagged `tag` (the first the engine finds), or null.
+// A live object tagged `tag` (the first the scene's roster holds), or null.
 engine::GameObject* LiveTagged(engine::Engine& engine, const std::string& tag) {
-  for (engine::GameObject* o : engine.FindAllWithTag(tag)) {
+  for (const auto& ref : TargetRoster::Of(engine).Tagged(tag, 0.5f)) {
+    engine::GameObject* o = ref.get();
+    if (!o || !o->activeInHierarchy()) continue;
     auto* vitals = o->GetComponent<engine::Damageable>();
     if (!vitals || vitals->IsAlive()) return o;
   }
