@@ -10,7 +10,9 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 bool Animator::ConsumeTrigger(const std::string& name) {
-  return triggers_.erase(name) > 0;
+  if (!triggers_.erase(name)) return false;
+  ++parameter_version_;
+  return true;
 }
 
 float Animator::GetFloat(const std::string& name) const {

@@ -58,6 +58,11 @@ struct Animator::Runtime {
   struct Layer {
     std::vector<State> states;
     std::vector<Transition> transitions;
+    // Per state: a transition that may leave it waits on its time (an exit time).
+    std::vector<bool> timed_exit;
+    // The state and parameter version the transitions were last looked at with, to no avail.
+    int looked_state = -1;
+    uint64_t looked_version = 0;
     int current = -1, next = -1;
     float time = 0, next_time = 0;  // seconds of clip time
     float blend_elapsed = 0, blend_duration = 0;
@@ -170,6 +175,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
           }
           l.transitions.push_back(std::move(tr));
         }
+    l.timed_exit.assign(l.states.size(), false);
+    for (const Runtime::Transition& tr : l.transitions)
+      if (tr.t->hasExitTime)
+        for (size_t i = 0; i < l.states.size(); ++i)
+          if (tr.from < 0 || tr.from == static_cast<int>(i)) l.timed_exit[i] = true;
     l.current = state_index(layer.defaultState);
     rt->layers.push_back(std::move(l));
   }
@@ -262,7 +272,12 @@ void Animator::Advance(float dt, std::vector<AnimationEvent>* fired) {
 
   for (Runtime::Layer& l : rt.layers) {
     if (l.current < 0) continue;
-    if (l.next < 0) {
+    const bool unchanged = l.looked_state == l.current &&
+                           l.looked_version == parameter_version_ &&
+                           !l.timed_exit[static_cast<size_t>(l.current)];
+    if (l.next < 0 && !unchanged) {
+      l.looked_state = l.current;
+      l.looked_version = parameter_version_;
       for (const Runtime::Transition& tr : l.transitions) {
         if (tr.to < 0 || (tr.from >= 0 && tr.from != l.current)) continue;
         if (tr.from < 0 && tr.to == l.current && !tr.t->canTransitionToSelf) continue;
