@@ -53,17 +53,17 @@ void AIGroup::OnStart() {
 
 void AIGroup::TrySpawn() {
   const int state = survival::DayNightClock::Instance().GetState();
-  const bool allowed = m_SpawnMode == SpawnMode::AllDay ||
-                       (m_SpawnMode == SpawnMode::AtNight && state == survival::DayNightClock::Night) ||
-                       (m_SpawnMode == SpawnMode::AtDaytime && state == survival::DayNightClock::Day);
+  const bool allowed =
+      m_SpawnMode == SpawnMode::AllDay ||
+      (m_SpawnMode == SpawnMode::AtNight && state == survival::DayNightClock::Night) ||
+      (m_SpawnMode == SpawnMode::AtDaytime && state == survival::DayNightClock::Day);
   if (!allowed) return;
   m_LastUpdateTime = static_cast<float>(engine().time().time) + m_SpawnInterval;
   // A group without points or templates has nothing to make.
   if (m_SpawnPoints.empty() || m_CreatureTemplates.empty()) return;
 
   engine::Random& random = engine().random();
-  const size_t point =
-      static_cast<size_t>(random.Range(0, static_cast<int>(m_SpawnPoints.size())));
+  const size_t point = static_cast<size_t>(random.Range(0, static_cast<int>(m_SpawnPoints.size())));
   const size_t kind =
       static_cast<size_t>(random.Range(0, static_cast<int>(m_CreatureTemplates.size())));
   const float yaw = random.Range(-360.f, 360.f);

@@ -57,11 +57,12 @@ void CreatureDamage::NoticeAttacker(engine::GameObject* attacker) {
 }
 
 void CreatureDamage::OnHealthChange(const survival_kit::HealthChangeData& change) {
-  if (survival_kit::EntityEventHub* from = change.Damager.get()) NoticeAttacker(&from->gameObject());
+  if (survival_kit::EntityEventHub* from = change.Damager.get())
+    NoticeAttacker(&from->gameObject());
   survival_kit::EntityEventHub* hub = hub_.get();
   if (change.Delta < 0 && hub && hub->Health.Get() > 0)
-    m_HurtAudio.Play(survival::CreatureSoundBank::Selection::RandomButNotLast,
-                     audioSource.get(), 1.f);
+    m_HurtAudio.Play(survival::CreatureSoundBank::Selection::RandomButNotLast, audioSource.get(),
+                     1.f);
 }
 
 void CreatureDamage::OnHealthChanged() {
@@ -75,7 +76,8 @@ void CreatureDamage::OnDeath() {
   m_DeathAudio.Play(survival::CreatureSoundBank::Selection::RandomButNotLast, audioSource.get(),
                     1.f);
   // The brain goes first, so that an action it stops can still put the agent right.
-  for (auto* brain : gameObject().GetComponents<survival::CreatureBrain>()) brain->SetEnabled(false);
+  for (auto* brain : gameObject().GetComponents<survival::CreatureBrain>())
+    brain->SetEnabled(false);
   for (auto* senses : gameObject().GetComponents<survival::CreatureDetection>())
     senses->SetEnabled(false);
   for (auto* agent : gameObject().GetComponents<engine::NavMeshAgent>()) agent->SetEnabled(false);

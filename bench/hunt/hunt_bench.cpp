@@ -23,13 +23,13 @@
 #include <random>
 #include <vector>
 
+#include "creatures/ai_group.h"
+#include "creatures/creature_prefab.h"
+#include "engine/damageable.h"
 #include "engine/engine.h"
 #include "engine/navigation.h"
 #include "engine/navigation/nav_impl.h"
 #include "engine/physics.h"
-#include "creatures/ai_group.h"
-#include "creatures/creature_prefab.h"
-#include "engine/damageable.h"
 #include "game/gameplay/creature_content.h"
 
 namespace {

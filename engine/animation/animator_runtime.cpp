@@ -167,8 +167,8 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     for (int pass = 0; pass < 2; ++pass)
       for (const AnimatorTransition& t : layer.transitions)
         if (t.from.empty() == (pass == 0)) {
-          Runtime::Transition tr{&t, t.from.empty() ? -1 : state_index(t.from),
-                                 state_index(t.to), {}};
+          Runtime::Transition tr{
+              &t, t.from.empty() ? -1 : state_index(t.from), state_index(t.to), {}};
           for (const AnimatorCondition& c : t.conditions) {
             const AnimatorParameter* p = controller_->FindParameter(c.parameter);
             tr.types.push_back(p ? p->type : AnimatorParameterType::Bool);
@@ -272,8 +272,7 @@ void Animator::Advance(float dt, std::vector<AnimationEvent>* fired) {
 
   for (Runtime::Layer& l : rt.layers) {
     if (l.current < 0) continue;
-    const bool unchanged = l.looked_state == l.current &&
-                           l.looked_version == parameter_version_ &&
+    const bool unchanged = l.looked_state == l.current && l.looked_version == parameter_version_ &&
                            !l.timed_exit[static_cast<size_t>(l.current)];
     if (l.next < 0 && !unchanged) {
       l.looked_state = l.current;

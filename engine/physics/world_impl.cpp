@@ -140,7 +140,8 @@ void PhysicsWorld::Impl::ObjectMoved(const GameObject& object) {
   int left = object.physicsBodies();
   for (const auto& component : object.components()) {
     if (left <= 0) break;
-    if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->body && c->body->world == this) {
+    if (auto* c = dynamic_cast<Collider*>(component.get());
+        c && c->body && c->body->world == this) {
       MarkStale(c->body);
       --left;
     }

@@ -48,7 +48,7 @@ std::optional<nlohmann::json> ReadJson(const std::string& file) {
     return std::nullopt;
   }
   nlohmann::json j = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false,
-                                            /*ignore_comments=*/true);
+                                           /*ignore_comments=*/true);
   if (j.is_discarded()) {
     engine::log::Error("Content " + file + ": (file): is not valid JSON");
     return std::nullopt;

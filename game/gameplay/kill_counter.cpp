@@ -64,8 +64,8 @@ GameManagerScript& AddKillCounter(engine::Scene& scene, const GameController& co
 
   // The count means something only where there is something to hunt.
   const int level = GameManager::Instance().CurrentLevel;
-  const bool hunt = level >= 1 && level <= static_cast<int>(levels.size()) &&
-                    levels[level - 1].HasCreatures();
+  const bool hunt =
+      level >= 1 && level <= static_cast<int>(levels.size()) && levels[level - 1].HasCreatures();
   if (texts.panel) texts.panel->SetActive(hunt);
   return counter;
 }

@@ -245,7 +245,7 @@ void ReadCreatures(ContentObject& root, LevelContent& level) {
     else if (!group_names.insert(group.Name).second)
       o.Fail("Name", "'" + group.Name + "' names two creature groups");
     const bool none_named = !o.Has("Creatures") || (o.json().at("Creatures").is_array() &&
-                                                     o.json().at("Creatures").empty());
+                                                    o.json().at("Creatures").empty());
     if (none_named) o.Fail("Creatures", "a creature group needs at least one kind");
     level.CreatureGroups.push_back(std::move(group));
   }

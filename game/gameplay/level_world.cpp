@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "creatures/ai_group.h"
+#include "creatures/cannibal_resetter.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/navigation.h"
@@ -12,8 +14,6 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "engine/ui_layer.h"
-#include "creatures/ai_group.h"
-#include "creatures/cannibal_resetter.h"
 #include "kits/fps/ledge_climb.h"
 #include "kits/sky/sky_controller.h"
 #include "mission/finish_point.h"
@@ -252,8 +252,8 @@ void BuildResetter(Scene& scene, GameObject& world, const std::string& prefix,
   GameObject& container = scene.CreateObject(name + ".m_Container", &o);
   std::vector<engine::Ref<GameObject>> points;
   for (size_t k = 0; k < c.SpawnPoints.size(); ++k)
-    points.emplace_back(
-        SpawnObject(scene, o, name + ".m_SpawnPoints[" + std::to_string(k) + "]", c.SpawnPoints[k]));
+    points.emplace_back(SpawnObject(scene, o, name + ".m_SpawnPoints[" + std::to_string(k) + "]",
+                                    c.SpawnPoints[k]));
   o.AddComponentWith<CannibalResetter>([&](CannibalResetter& r) {
     r.m_CannibalTemplate = templates[static_cast<size_t>(c.Creature)];
     r.m_SpawnPoints = points;

@@ -6,10 +6,10 @@
 
 #include "ads/ad_config.h"
 #include "ads/ad_scene_objects.h"
+#include "creatures/creature_prefab.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
-#include "creatures/creature_prefab.h"
 #include "frontend/music.h"
 #include "game/frontend/characters.h"
 #include "game/gameplay/characters.h"

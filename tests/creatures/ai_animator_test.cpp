@@ -41,8 +41,8 @@ TEST_F(AIAnimatorTest, TheHitLayerWeighsTheDamageAndEveryHitFiresTheReaction) {
     float weight;  // of layer 1 afterwards
     bool reacts;
   };
-  const Case cases[] = {{-30, 0.3f, true},  {+10, 0.3f, false}, {0, 0.3f, false},
-                        {-100, 1.f, true},  {-5, 0.05f, true},  {+40, 0.05f, false}};
+  const Case cases[] = {{-30, 0.3f, true}, {+10, 0.3f, false}, {0, 0.3f, false},
+                        {-100, 1.f, true}, {-5, 0.05f, true},  {+40, 0.05f, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.delta);
     animator->ResetTrigger("Get Hit");

@@ -55,7 +55,7 @@ TEST_F(AIGroupTest, TheFirstCreaturesComeOnlyAtTheirTimeOfDay) {
     float hour;
     size_t made;
   };
-  const Case cases[] = {{Mode::AtNight, 12, 0},  {Mode::AtNight, 23, 3}, {Mode::AtDaytime, 12, 3},
+  const Case cases[] = {{Mode::AtNight, 12, 0},   {Mode::AtNight, 23, 3}, {Mode::AtDaytime, 12, 3},
                         {Mode::AtDaytime, 23, 0}, {Mode::AllDay, 12, 3},  {Mode::AllDay, 2, 3}};
   Player({0, 0, 0}, 0);
   for (const Case& c : cases) {
@@ -122,8 +122,8 @@ TEST_F(AIGroupTest, TheDeadAreReplacedUnlessSpawningIsOff) {
   for (bool spawning : {true, false}) {
     SCOPED_TRACE(spawning ? "spawning" : "spawning off");
     Player({0, 0, 0}, 180);
-    AIGroup& g = Group({0, 0, 20}, Mode::AllDay, 2,
-                       [&](AIGroup& s) { s.m_EnableSpawning = spawning; });
+    AIGroup& g =
+        Group({0, 0, 20}, Mode::AllDay, 2, [&](AIGroup& s) { s.m_EnableSpawning = spawning; });
     ASSERT_EQ(g.m_AliveAgents.size(), 2u) << "the first creatures come either way";
     Kill(*g.gameObject().child(0));
     EXPECT_EQ(g.m_AliveAgents.size(), 1u);

@@ -39,11 +39,12 @@ class ChaseTest : public CreatureWorld {
     c.AddComponent<engine::Animator>().SetController(creatures_test::BareController());
     c.AddComponent<survival::CreatureAnimation>();
     c.AddComponent<survival::CreatureMovement>();
-    detection = &c.AddComponentWith<survival::CreatureDetection>([](survival::CreatureDetection& d) {
-      d.m_SightRange = 0;  // notices only what the test shows it
-      d.m_HearingRange = 0;
-      d.m_ForgetTime = 1000;
-    });
+    detection =
+        &c.AddComponentWith<survival::CreatureDetection>([](survival::CreatureDetection& d) {
+          d.m_SightRange = 0;  // notices only what the test shows it
+          d.m_HearingRange = 0;
+          d.m_ForgetTime = 1000;
+        });
     c.AddComponent<survival::CreatureSettings>();
     brain = &c.AddComponent<survival::CreatureBrain>();
     creature = &c;

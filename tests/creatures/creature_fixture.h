@@ -108,7 +108,8 @@ inline std::shared_ptr<const engine::AnimatorController> BareController() {
   auto c = std::make_shared<engine::AnimatorController>();
   using T = engine::AnimatorParameterType;
   for (const char* b : {"Run", "Walk"}) c->parameters.push_back({b, T::Bool, 0, false});
-  for (const char* t : {"Attack", "Get Hit", "Die"}) c->parameters.push_back({t, T::Trigger, 0, false});
+  for (const char* t : {"Attack", "Get Hit", "Die"})
+    c->parameters.push_back({t, T::Trigger, 0, false});
   engine::AnimatorLayer base;
   base.name = "Base";
   base.defaultWeight = 1;

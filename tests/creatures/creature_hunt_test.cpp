@@ -70,8 +70,8 @@ TEST_F(CreatureHuntTest, ACreatureRunsAtAPlayerItSeesAndStrikesItThroughItsHealt
 }
 
 TEST_F(CreatureHuntTest, TheFirstPersonPlayerIsHuntedDownAndDies) {
-  GameObject& player = eng.activeScene().Instantiate(fps::PlayerPrefab(), {0, 0, 10},
-                                                     engine::FromEuler(0, 180));
+  GameObject& player =
+      eng.activeScene().Instantiate(fps::PlayerPrefab(), {0, 0, 10}, engine::FromEuler(0, 180));
   int deaths = 0;
   fps::hooks().onPlayerDeath = [&] { ++deaths; };
   Creature(CreatureKind::Brute, {0, 0, 0});
@@ -85,8 +85,8 @@ TEST_F(CreatureHuntTest, TheSurvivorIsHurtThroughItsVitalsAndHuntedAgainAfterIts
   survival::SurvivorSetup setup;
   setup.items = std::make_shared<survival_kit::ItemCatalog>();
   setup.pieces = std::make_shared<survival_kit::BuildingCatalog>();
-  GameObject& survivor = eng.activeScene().Instantiate(survival::SurvivorPrefab(setup),
-                                                       {0, 0, 8}, engine::FromEuler(0, 180));
+  GameObject& survivor = eng.activeScene().Instantiate(survival::SurvivorPrefab(setup), {0, 0, 8},
+                                                       engine::FromEuler(0, 180));
   auto& hub = *survivor.GetComponent<PlayerEventHandler>();
   std::vector<survival_kit::HealthChangeData> heard;
   hub.ChangeHealth.AddListener(

@@ -56,8 +56,7 @@ bool AttackAction::CanActivate(CreatureBrain& brain) {
     target = t ? &t->gameObject() : nullptr;
   }
   if (!target) return false;
-  const float distance =
-      FlatDistance(brain.transform().position(), target->transform().position());
+  const float distance = FlatDistance(brain.transform().position(), target->transform().position());
   const float reach = std::max(m_Reach, m_LeapRange);
   if (distance > reach) {
     // Out of reach after all: the next plan closes in again.

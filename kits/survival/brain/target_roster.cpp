@@ -16,7 +16,7 @@ TargetRoster& TargetRoster::Of(engine::Engine& engine) {
 }
 
 const std::vector<engine::Ref<engine::GameObject>>& TargetRoster::Tagged(const std::string& tag,
-                                                                          float interval) {
+                                                                         float interval) {
   Entry* entry = nullptr;
   for (Entry& e : entries_)
     if (e.tag == tag) entry = &e;

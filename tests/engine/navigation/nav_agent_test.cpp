@@ -160,8 +160,7 @@ TEST_F(NavAgentTest, ADestinationWaitingForItsReplanIsPendingWithTheWayCountedSt
   // has neither arrived nor nothing left to walk.
   ASSERT_TRUE(a.SetDestination({6, 0, -6}));
   EXPECT_TRUE(a.pathPending());
-  EXPECT_NEAR(a.remainingDistance(), glm::distance(a.transform().position(), Vec3(6, 0, -6)),
-              0.3f);
+  EXPECT_NEAR(a.remainingDistance(), glm::distance(a.transform().position(), Vec3(6, 0, -6)), 0.3f);
   ASSERT_TRUE(WalkUntilArrived(a, 10));
   EXPECT_LE(Flat(a.transform().position(), {6, 0, -6}), 1.3f);
 }
