@@ -29,11 +29,24 @@ void CreatureDetection::OnStart() {
 
 bool CreatureDetection::Alive(const engine::GameObject& o) const {
   if (o.IsDestroyed() || o.IsDestroyPending() || !o.activeInHierarchy()) return false;
-  for (const auto& c : o.components()) {
-    const auto* d = dynamic_cast<const engine::Damageable*>(c.get());
-    if (d && !c->IsDestroyed()) return d->IsAlive();
+  // The vitals of the target looked at last are remembered (a hunt has one target, looked at
+  // several times a frame by every creature), until its components change.
+  VitalsMemo& m = vitals_memo_;
+  if (m.object.get() != &o || m.components != o.components().size() ||
+      (m.vitals && !m.component.get())) {
+    m = VitalsMemo{};
+    m.object = const_cast<engine::GameObject*>(&o);
+    m.components = o.components().size();
+    for (const auto& c : o.components()) {
+      const auto* d = dynamic_cast<const engine::Damageable*>(c.get());
+      if (d && !c->IsDestroyed()) {
+        m.vitals = d;
+        m.component = engine::Ref<engine::Component>(c);
+        break;
+      }
+    }
   }
-  return true;
+  return !m.vitals || m.vitals->IsAlive();
 }
 
 bool CreatureDetection::IsTarget(const engine::GameObject& object) const {
@@ -137,11 +150,16 @@ void CreatureDetection::TellBrain() {
 }
 
 void CreatureDetection::OnUpdate() {
-  // The scene's creatures share one search for their targets an interval.
-  const auto& tagged = TargetRoster::Of(engine()).Tagged(m_TargetTag, m_TargetRefreshInterval);
-  candidates_.clear();
-  for (const auto& o : tagged)
-    if (o.get() != &gameObject()) candidates_.push_back(o);
+  // The scene's creatures share one search for their targets an interval; the list is copied
+  // only when a search ran.
+  TargetRoster& roster = TargetRoster::Of(engine());
+  const auto& tagged = roster.Tagged(m_TargetTag, m_TargetRefreshInterval);
+  if (roster.searches() != roster_searches_) {
+    roster_searches_ = roster.searches();
+    candidates_.clear();
+    for (const auto& o : tagged)
+      if (o.get() != &gameObject()) candidates_.push_back(o);
+  }
   Hear();
   Look();
   Forget();

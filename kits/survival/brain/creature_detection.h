@@ -17,6 +17,10 @@
 #include "engine/physics.h"
 #include "engine/ref.h"
 
+namespace engine {
+class Damageable;
+}
+
 namespace survival {
 
 class CreatureBrain;
@@ -67,7 +71,16 @@ class CreatureDetection : public engine::Component {
   void Look();
   void TellBrain();
 
+  struct VitalsMemo {
+    engine::Ref<engine::GameObject> object;
+    size_t components = 0;
+    const engine::Damageable* vitals = nullptr;
+    engine::Ref<engine::Component> component;  // the one that is `vitals`
+  };
+
   std::vector<Tracked> tracked_;
+  mutable VitalsMemo vitals_memo_;
+  uint64_t roster_searches_ = ~uint64_t{0};
   std::vector<engine::Ref<engine::GameObject>> candidates_;
   size_t look_next_ = 0;
   uint64_t next_noise_ = 0;
