@@ -130,6 +130,10 @@ void GameObject::SetSiblingIndex(size_t index) {
 }
 
 void GameObject::TransformChanged() {
+  // A pose is read through its parent's, so while this one is unknown (nobody read it since it
+  // was last forgotten) nothing below is known either, and the bodies below were told then: an
+  // animated body's bones, moved every frame and read by nobody headless, cost no walk.
+  if (!transform_.anyKnown()) return;
   transform_.ForgetWorld();
   if (physics_bodies_ > 0) engine().physics().ObjectMoved(*this);
   for (GameObject* child : children_) child->TransformChanged();

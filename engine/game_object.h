@@ -114,6 +114,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Physics bookkeeping: the world counts the colliders of this object that it holds, so that a
   // move tells it only when one of them must follow.
   void CountPhysicsBodies(int delta) { physics_bodies_ += delta; }
+  int physicsBodies() const { return physics_bodies_; }
 
  private:
   friend class Scene;

@@ -24,6 +24,8 @@ constexpr float kReadSeconds = 0.75f;
 // The most the view turns in one frame, in degrees; within kWalkCone of the target it walks.
 constexpr float kTurnPerFrame = 6.f;
 constexpr float kWalkCone = 35.f;
+// How fast it looks around while there is nothing to go for.
+constexpr float kScanPerFrame = 1.5f;
 // Without this much progress in kStuckSeconds the bot sidesteps for kSidestepSeconds.
 constexpr float kStuckMetres = 0.6f;
 constexpr float kStuckSeconds = 1.5f;
@@ -148,7 +150,9 @@ void MissionBot::BeforeFrame(engine::Engine& engine) {
   engine::GameObject* target = ActiveFinishPoint(engine);
   if (!target) target = NearestCreature(engine, position);
   if (!target) {
+    // Nothing to go for: look around, as a player would, for what comes next.
     input.SetMove({0, 0});
+    input.AddLook({kScanPerFrame, 0});
     return;
   }
   if (target != s.target) {

@@ -65,8 +65,8 @@ GameManagerScript& AddKillCounter(engine::Scene& scene, const GameController& co
 
   // The count means something only where there is something to hunt.
   const int level = GameManager::Instance().CurrentLevel;
-  const bool hunt = level >= 1 && level <= static_cast<int>(levels.size()) &&
-                    !levels[level - 1].Creatures.empty();
+  const bool hunt =
+      level >= 1 && level <= static_cast<int>(levels.size()) && levels[level - 1].HasCreatures();
   if (texts.panel) {
     // The count's key (G) has its button on a touch screen wherever there is something to count.
     texts.panel->AddComponentWith<touch::TouchButtons>([](touch::TouchButtons& b) {
