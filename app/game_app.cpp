@@ -25,7 +25,8 @@ int RunGame(const Options& o) {
   config.seed = o.seed;
   config.platform = RunningPlatformKind();
   engine::Engine eng(config);
-  if (!SetUpEngine(eng, o)) return 2;
+  Persistence persistence;
+  if (!SetUpEngine(eng, o, &persistence)) return 2;
 
   std::string error;
   std::unique_ptr<FrameHost> host = CreateHost(eng, o, &error);
@@ -39,6 +40,7 @@ int RunGame(const Options& o) {
 
   eng.StartScene(o.scene);
   const int status = RunLoop(eng, *host, o, script.get(), bot.get());
+  FinishPersistence(eng, persistence);
   engine::ResetProcessState();  // closes the log file too
   return status;
 }

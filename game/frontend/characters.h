@@ -16,6 +16,10 @@
 //         "BodyColor": [r, g, b, a],         the model's main colour, 0 .. 1
 //         "AccentColor": [r, g, b, a],       scarf, pack and trim
 //         "WeaponLook": "camo"               the guns' named look (the renderer's looks)
+//         "Kind": "Survivor"                 "Hunter" (default): the first-person kit's player,
+//                                            whose death loses the level; "Survivor": the
+//                                            survival player (items, crafting, building), who
+//                                            comes back after dying
 //       }, ...
 //     ],
 //     "Tuning": {                            what the bars do in play, the same for everyone:
@@ -32,7 +36,7 @@
 //
 // Every member of a character may be left out and keeps the default below; an unknown member or
 // a wrong type refuses the whole file with one error line "Content characters.json: ...", and
-// the built-in roster of three characters is used instead.
+// the built-in roster of three characters is used instead (the third is the survivor).
 #include <string>
 #include <vector>
 
@@ -41,6 +45,9 @@
 namespace game {
 
 inline constexpr const char* kCharactersFile = "characters.json";
+
+enum class CharacterKind { Hunter, Survivor };
+const std::vector<std::string>& CharacterKindNames();
 
 struct CharacterContent {
   std::string Name;
@@ -55,6 +62,7 @@ struct CharacterContent {
   engine::Color BodyColor{0.55f, 0.45f, 0.35f, 1};
   engine::Color AccentColor{0.9f, 0.45f, 0.15f, 1};
   std::string WeaponLook;  // "" for the look of its place in the roster
+  CharacterKind Kind = CharacterKind::Hunter;
 };
 
 // The four bars' names as content and the selection screen give them.

@@ -1,8 +1,12 @@
 #include "game/gameplay/level_world.h"
 
+#include <algorithm>
+
 #include <map>
 #include <string>
 
+#include "creatures/ai_group.h"
+#include "creatures/cannibal_resetter.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/navigation.h"
@@ -11,8 +15,8 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "engine/ui_layer.h"
+#include "game/gameplay/survivor_character.h"
 #include "kits/fps/ledge_climb.h"
-#include "kits/fps/prefabs.h"
 #include "kits/sky/sky_controller.h"
 #include "mission/finish_point.h"
 #include "mission/game_tutorial.h"
@@ -127,6 +131,7 @@ void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
     case WorldKind::Rock:
       look(Mesh(o, Shape::Sphere, s, {0, s.y / 2, 0}, tint(kStone)), "rock");
       Solid(o, {s.x * 0.8f, s.y, s.z * 0.8f}, {0, s.y / 2, 0});
+      MakeRockGatherable(o);
       break;
     case WorldKind::Tree: {
       const Vec3 trunk{s.x * 0.12f, s.y * 0.45f, s.z * 0.12f};
@@ -135,6 +140,7 @@ void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
                 {0, s.y * 0.65f, 0}, tint(kLeaves)),
            "leaves");
       Solid(o, {s.x * 0.15f, s.y, s.z * 0.15f}, {0, s.y / 2, 0});
+      MakeTreeGatherable(o);
       break;
     }
     case WorldKind::Hut: {
@@ -164,13 +170,14 @@ void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
       Mesh(o, Shape::Cone, {s.x * 0.6f, s.y, s.z * 0.6f}, {0, s.y / 2, 0}, tint(kFlame), true);
       Mesh(Part(scene, o, name + "Stones", {0, 0, 0}), Shape::Cylinder, {s.x, 0.15f, s.z},
            {0, 0.075f, 0}, kStone);
+      o.AddComponentWith<Burning>([&](Burning& b) { b.radius = std::max(s.x, s.z) * 0.55f; });
       break;
   }
 }
 
-GameObject& SpawnObject(Scene& scene, GameObject& world, const std::string& name,
+GameObject& SpawnObject(Scene& scene, GameObject& parent, const std::string& name,
                         const SpawnContent& spawn) {
-  GameObject& o = scene.CreateObject(name, &world);
+  GameObject& o = scene.CreateObject(name, &parent);
   o.transform().SetLocalPosition(spawn.Position);
   o.transform().SetLocalRotation(engine::FromEuler(0, spawn.Yaw));
   return o;
@@ -196,59 +203,67 @@ GameObject& BuildFinishPoint(Scene& scene, GameObject& world, const FinishPointC
   return o;
 }
 
-fps::NpcSpec CreatureSpec(CreatureKind kind) {
-  fps::NpcSpec desc;
-  desc.name = CreatureKindNames()[static_cast<int>(kind)];
-  switch (kind) {
-    case CreatureKind::Cannibal:
-      break;
-    case CreatureKind::Brute:
-      desc.skin = {0.35f, 0.16f, 0.12f, 1};
-      desc.scale = 1.25f;
-      desc.hitPoints = 180;
-      desc.moveSpeed = 2.4f;
-      desc.attackDamage = 14;
-      break;
-    case CreatureKind::Runner:
-      desc.skin = {0.62f, 0.5f, 0.38f, 1};
-      desc.scale = 0.85f;
-      desc.hitPoints = 60;
-      desc.moveSpeed = 4.4f;
-      desc.attackDamage = 5;
-      break;
+// The in-game menu's three game modes each show one set of the level's creature groups: the
+// level's own ("Story Mode"), the same groups with brutes among them and one more creature each
+// ("Faction War"), or larger groups that top up twice as fast ("Wave Survival"). Every set holds
+// the level's own kinds, so a hunt can be won in any mode. Only the first set starts active; the
+// menu shows the stored one.
+CreatureGroupContent ForMode(CreatureGroupContent group, int mode) {
+  if (mode == 1) {
+    if (std::find(group.Creatures.begin(), group.Creatures.end(), CreatureKind::Brute) ==
+        group.Creatures.end())
+      group.Creatures.push_back(CreatureKind::Brute);
+    group.MaxCount += 1;
+  } else if (mode == 2) {
+    group.MaxCount += 2;
+    group.SpawnInterval *= 0.5f;
   }
-  // Creatures come for the player once they notice them, not from across the map.
-  desc.detectRange = 30;
-  return desc;
+  return group;
 }
 
-void PlaceCreature(Scene& scene, GameObject& group, CreatureKind kind, engine::Vec3 position,
-                   float yaw) {
-  GameObject& npc = fps::BuildNpc(scene, CreatureSpec(kind));
-  npc.SetParent(&group, /*keep_world=*/false);
-  npc.transform().SetLocalPosition(position);
-  npc.transform().SetLocalRotation(engine::FromEuler(0, yaw));
+void BuildGroup(Scene& scene, GameObject& parent, const CreatureGroupContent& c,
+                const CreatureTemplates& templates) {
+  GameObject& o = scene.CreateObject(parent.name() + "." + c.Name, &parent);
+  o.transform().SetLocalPosition(c.Position);
+  o.AddComponentWith<AIGroup>([&](AIGroup& g) {
+    if (c.HasColor) g.m_GroupColor = c.Color;
+    g.m_EnableSpawning = c.EnableSpawning;
+    for (CreatureKind kind : c.Creatures)
+      g.m_CreatureTemplates.push_back(templates[static_cast<size_t>(kind)]);
+    g.m_GroupRadius = c.Radius;
+    g.m_MaxCount = c.MaxCount;
+    g.m_SpawnMode = static_cast<AIGroup::SpawnMode>(c.SpawnMode);
+    g.m_SpawnInterval = c.SpawnInterval;
+  });
 }
 
-// The in-game menu's three game modes each show one group of the level's creatures: the level's
-// own ("Story Mode"), the same band with a brute beside each ("Faction War"), or a second wave
-// behind the first ("Wave Survival"). Every group holds the level's own creatures, so a hunt
-// can be won in any mode. Only the first group starts active; the menu shows the stored one.
 void BuildCreatureGroups(Scene& scene, GameObject& world, const std::string& prefix,
-                         const std::vector<CreatureSpawn>& creatures) {
-  if (creatures.empty()) return;
-  for (int g = 0; g < kCreatureGroupCount; ++g) {
-    GameObject& group = scene.CreateObject(CreatureGroupName(prefix, g), &world);
-    for (const CreatureSpawn& c : creatures) {
-      PlaceCreature(scene, group, c.Kind, c.Position, c.Yaw);
-      const engine::Vec3 behind = c.Position + engine::Forward(engine::FromEuler(0, c.Yaw)) * -4.f;
-      if (g == 1)
-        PlaceCreature(scene, group, CreatureKind::Brute, c.Position + engine::Vec3{2.5f, 0, 0},
-                      c.Yaw);
-      if (g == 2) PlaceCreature(scene, group, c.Kind, behind, c.Yaw);
-    }
-    if (g > 0) group.SetActive(false);
+                         const std::vector<CreatureGroupContent>& groups,
+                         const CreatureTemplates& templates) {
+  if (groups.empty()) return;
+  for (int mode = 0; mode < kCreatureGroupCount; ++mode) {
+    GameObject& set = scene.CreateObject(CreatureGroupName(prefix, mode), &world);
+    for (const CreatureGroupContent& c : groups)
+      BuildGroup(scene, set, ForMode(c, mode), templates);
+    if (mode > 0) set.SetActive(false);
   }
+}
+
+void BuildResetter(Scene& scene, GameObject& world, const std::string& prefix,
+                   const CannibalResetterContent& c, const CreatureTemplates& templates) {
+  if (!c.Present) return;
+  const std::string name = prefix + ".CannibalResetter";
+  GameObject& o = scene.CreateObject(name, &world);
+  GameObject& container = scene.CreateObject(name + ".m_Container", &o);
+  std::vector<engine::Ref<GameObject>> points;
+  for (size_t k = 0; k < c.SpawnPoints.size(); ++k)
+    points.emplace_back(SpawnObject(scene, o, name + ".m_SpawnPoints[" + std::to_string(k) + "]",
+                                    c.SpawnPoints[k]));
+  o.AddComponentWith<CannibalResetter>([&](CannibalResetter& r) {
+    r.m_CannibalTemplate = templates[static_cast<size_t>(c.Creature)];
+    r.m_SpawnPoints = points;
+    r.m_Container = &container;
+  });
 }
 
 engine::UiText& Text(Scene& scene, GameObject& parent, const std::string& name, engine::Rect rect,
@@ -352,7 +367,8 @@ std::string CreatureGroupName(const std::string& level_prefix, int group) {
   return level_prefix + ".NpcGroups[" + std::to_string(group) + "]";
 }
 
-Level_Data BuildLevelWorld(Scene& scene, int index, const LevelContent& content) {
+Level_Data BuildLevelWorld(Scene& scene, int index, const LevelContent& content,
+                           const CreatureTemplates& templates) {
   const std::string prefix = "Levels[" + std::to_string(index) + "]";
   Level_Data level;
   GameObject& world = scene.CreateObject(prefix + ".LevelObject");
@@ -398,9 +414,11 @@ Level_Data BuildLevelWorld(Scene& scene, int index, const LevelContent& content)
     level.Objectives.push_back(info);
   }
 
-  BuildCreatureGroups(scene, world, prefix, content.Creatures);
+  BuildCreatureGroups(scene, world, prefix, content.CreatureGroups, templates);
+  BuildResetter(scene, world, prefix, content.CannibalResetter, templates);
   BuildSky(scene, world, prefix, content.Sky);
   for (const EdgeClimbContent& climb : content.EdgeClimbs) BuildEdgeClimb(scene, world, climb);
+  BuildSurvivalSpots(scene, world, prefix, content.Survival);
 
   if (!content.Tutorial.empty()) BuildTutorial(scene, world, content.Tutorial);
 

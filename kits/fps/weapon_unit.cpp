@@ -66,7 +66,14 @@ void WeaponUnit::FireProjectile() {
     engine::log::Info("Range");
     aim = hit.point;
     if (engine::GameObject* target = hit.object())
-      if (auto* npc = target->GetComponentInParent<NpcDamage>()) npc->ApplyDamage(damage);
+      if (auto* npc = target->GetComponentInParent<NpcDamage>()) {
+        engine::DamageInfo info;
+        info.amount = damage;
+        info.point = hit.point;
+        info.direction = dir;
+        info.source = Carrier();
+        npc->ReceiveDamage(info);
+      }
   } else {
     engine::log::Info("out of Range");
     aim = origin + dir * kMissAimDistance;
@@ -76,12 +83,16 @@ void WeaponUnit::FireProjectile() {
   ShowTracer(muzzle ? muzzle->transform().position() : transform().position(), aim);
 }
 
+engine::GameObject* WeaponUnit::Carrier() const {
+  engine::GameObject* carrier = &gameObject();
+  while (carrier->parent()) carrier = carrier->parent();
+  return carrier;
+}
+
 uint32_t WeaponUnit::ShotMask() const {
   // The character carrying the weapon is the root of its hierarchy; whatever layer the game put
   // it on, its own side is not a target.
-  const engine::GameObject* carrier = &gameObject();
-  while (carrier->parent()) carrier = carrier->parent();
-  return bulletMask & ~engine::LayerBit(carrier->layer);
+  return bulletMask & ~engine::LayerBit(Carrier()->layer);
 }
 
 void WeaponUnit::ShowTracer(const engine::Vec3& from, const engine::Vec3& to) {

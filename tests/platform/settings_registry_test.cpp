@@ -31,6 +31,8 @@ TEST(SettingsRegistry, KeysKeepTheirStoredNamesAndDefaults) {
       {kInvertLook.info(), "InvertLook", 0},
       {kAdsConsent.info(), "adsdk.consent", 0},
       {kAdsGdprForced.info(), "adsdk.gdpr_forced", 0},
+      {kWinBonusOwed.info(), "WinBonusOwed", 0},
+      {kWinBonusLevel.info(), "WinBonusLevel", 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.info.key, c.key);
