@@ -103,6 +103,8 @@ TouchLayout ComputeTouchLayout(float width, float height, float dpi,
                        /*onRelease=*/true});
 
   // Tools go down the right edge below pause, a column at a time, wherever they touch nothing.
+  // Columns are tried half a button apart, so that tools at 48 dp still pack round the ring on a
+  // dense phone.
   const auto free_at = [&](Vec2 c, float r) {
     if (c.x - r < 0 || c.y + r > height - margin) return false;
     if (glm::length(c - l.stickCenter) < r + l.stickRadius + gap) return false;
@@ -114,7 +116,8 @@ TouchLayout ComputeTouchLayout(float width, float height, float dpi,
   const float step = 2 * tool + gap;
   const float top = pause_center.y + pause + gap + tool;
   size_t next = 0;
-  for (float x = width - margin - tool; next < tools.size() && x - tool >= width * 0.5f; x -= step)
+  for (float x = width - margin - tool; next < tools.size() && x - tool >= width * 0.5f;
+       x -= step * 0.5f)
     for (float y = top; next < tools.size() && y + tool <= height - margin; y += step * 0.5f)
       if (free_at({x, y}, tool)) add(*tools[next++], {x, y}, tool);
 

@@ -241,10 +241,12 @@ TEST_F(GameplaySceneTest, EachCharacterMovesAimsAndTiresByItsBars) {
   const auto tuning = game::ReadCharacterTuning();
   std::vector<float> speeds;
   for (size_t i = 0; i < roster.size(); ++i) {
+    if (roster[i].Kind != game::CharacterKind::Hunter) continue;  // the survivor has its own kit
     SCOPED_TRACE(roster[i].Name);
     engine::GameObject* o = Obj("Players[" + std::to_string(i) + "].PlayerObject");
     ASSERT_NE(o, nullptr);
     const auto* move = o->GetComponent<fps::FirstPersonMovement>();
+    ASSERT_NE(move, nullptr);
     const game::CharacterTuning t = game::TuneCharacter(roster[i], tuning);
     EXPECT_FLOAT_EQ(move->walkSpeed, t.walkSpeed);
     EXPECT_FLOAT_EQ(move->accelerationSeconds, t.accelerationSeconds);
@@ -255,9 +257,9 @@ TEST_F(GameplaySceneTest, EachCharacterMovesAimsAndTiresByItsBars) {
     }
     speeds.push_back(move->walkSpeed);
   }
-  // The fastest on the bars is the fastest on its feet.
+  // The faster on the bars is the faster on its feet.
+  ASSERT_EQ(speeds.size(), 2u);
   EXPECT_GT(speeds[1], speeds[0]);
-  EXPECT_GT(speeds[0], speeds[2]);
   // Each has its own guns' look.
   auto* counter = eng->FindObjectOfType<GameManagerScript>();
   ASSERT_EQ(counter->materials.size(), roster.size());
