@@ -43,10 +43,13 @@ std::vector<Player_Attributes> BuildCharacters(engine::Scene& scene,
     group.alpha = 0;
     group.interactable = false;
     group.blocksRaycasts = false;
-    auto& badge = ui::Panel(scene, &controls, prefix + ".Badge", {0.02f, 0.9f, 0.16f, 0.07f},
-                            ui::colors::kPanel, 10);
-    ui::Text(scene, &badge.gameObject(), prefix + ".Name", {0.03f, 0.9f, 0.14f, 0.07f},
-             character.Name, 0.035f, character.AccentColor, engine::TextAlign::Left, 11);
+    // The survivor's own HUD keeps its vitals where a hunter's name badge would sit.
+    if (character.Kind != CharacterKind::Survivor) {
+      auto& badge = ui::Panel(scene, &controls, prefix + ".Badge", {0.02f, 0.9f, 0.16f, 0.07f},
+                              ui::colors::kPanel, 10);
+      ui::Text(scene, &badge.gameObject(), prefix + ".Name", {0.03f, 0.9f, 0.14f, 0.07f},
+               character.Name, 0.035f, character.AccentColor, engine::TextAlign::Left, 11);
+    }
 
     Player_Attributes attributes;
     attributes.PlayerObject = &player;
