@@ -1,9 +1,15 @@
-// What one frame of a running level costs: drawn in a 1280 x 720 window (median of the frames
-// measured, as a person would feel it), and stepped headless (CPU time of the game alone).
+// What one frame of a hunt costs: level 3 with 50 creatures coming for the player, drawn in a
+// 1280 x 720 window at each quality preset (median and 95th percentile of the frames measured,
+// as a person would feel them), and stepped headless (CPU time of the game alone).
+//
+// The window rows take the preset from the settings store ("GraphicsQuality": 0 low, 1 medium,
+// 2 high), as the game does at start-up. Under Mesa's software renderer the thread count is
+// LP_NUM_THREADS; `taskset -c 0,1` with LP_NUM_THREADS=2 is the two-core phone-class figure.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,7 +18,11 @@
 #include "app/host/frame_host.h"
 #include "app/window/window_host.h"
 #include "engine/engine.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "game/scene_registry.h"
+#include "kits/fps/first_person_player.h"
+#include "kits/fps/prefabs.h"
 #include "platform/local_data_folder.h"
 #include "platform/recording_url_opener.h"
 #include "platform/sqlite_settings_store.h"
@@ -21,11 +31,15 @@
 namespace {
 
 constexpr int kLevel = 3;  // a hunt: terrain, trees, huts, creatures and the HUD
+constexpr int kCreatures = 50;
+constexpr float kDt = 1.f / 60;
 
-std::unique_ptr<engine::Engine> MakeLevel() {
+std::unique_ptr<engine::Engine> MakeHunt(int preset) {
   auto eng = std::make_unique<engine::Engine>();
   std::string error;
-  eng->SetSettings(platform::SqliteSettingsStore::Open(":memory:", &error));
+  auto settings = platform::SqliteSettingsStore::Open(":memory:", &error);
+  if (settings && preset >= 0) settings->SetInt("GraphicsQuality", preset);
+  eng->SetSettings(std::move(settings));
   const auto dir = std::filesystem::temp_directory_path() / "emberwild-render-bench";
   std::filesystem::create_directories(dir);
   eng->SetDataFolder(std::make_shared<platform::LocalDataFolder>(dir.string()));
@@ -34,16 +48,42 @@ std::unique_ptr<engine::Engine> MakeLevel() {
   GameManager::ResetForTests();
   GameManager::Instance().CurrentLevel = kLevel;
   eng->StartScene("GamePlay");
+  eng->Step(kDt);
   return eng;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
+// The crowd stands in rows across the field ahead of the player, who cannot die, and walks at
+// them: a view full of bodies, trees and ground.
+void AddCrowd(engine::Engine& eng) {
+  auto* player = eng.FindObjectOfType<fps::FirstPersonPlayer>();
+  if (!player) return;
+  player->invulnerable = true;
+  const engine::Transform& t = player->transform();
+  const engine::Vec3 at = t.position();
+  const engine::Vec3 forward = t.forward();
+  const engine::Vec3 right{forward.z, 0, -forward.x};
+  fps::NpcSpec spec;
+  spec.detectRange = 1000.f;
+  constexpr int kPerRow = 10;
+  for (int i = 0; i < kCreatures; ++i) {
+    const float across = (static_cast<float>(i % kPerRow) - 4.5f) * 2.5f;
+    const float ahead = 14.f + static_cast<float>(i / kPerRow) * 3.f;
+    spec.name = "Crowd[" + std::to_string(i) + "]";
+    const engine::Vec3 p = at + forward * ahead + right * across;
+    eng.activeScene().Instantiate(fps::NpcPrefab(spec), {p.x, at.y + 0.5f, p.z},
+                                  engine::Quat(1, 0, 0, 0));
+  }
 }
 
-void BM_WindowedLevelFrame(benchmark::State& state) {
-  auto eng = MakeLevel();
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size())))];
+}
+
+void BM_WindowedHunt(benchmark::State& state) {
+  const int preset = static_cast<int>(state.range(0));
+  auto eng = MakeHunt(preset);
   app::WindowOptions options;
   options.width = 1280;
   options.height = 720;
@@ -53,33 +93,47 @@ void BM_WindowedLevelFrame(benchmark::State& state) {
     state.SkipWithError(("no window: " + error).c_str());
     return;
   }
-  for (int i = 0; i < 30; ++i) {  // warm up: shaders, meshes, fonts
+  AddCrowd(*eng);
+  for (int i = 0; i < 40; ++i) {  // warm up: shaders, meshes, fonts, the crowd on its feet
     host->PumpEvents(*eng);
-    eng->Step(1.f / 60);
+    eng->Step(kDt);
     host->EndFrame(*eng);
   }
   std::vector<double> ms;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     host->PumpEvents(*eng);
-    eng->Step(1.f / 60);
+    eng->Step(kDt);
     host->EndFrame(*eng);
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
-  state.counters["median_ms"] = Median(ms);
+  const double median = Percentile(ms, 0.5), p95 = Percentile(ms, 0.95);
+  state.counters["median_ms"] = median;
+  state.counters["p95_ms"] = p95;
   state.counters["frames"] = static_cast<double>(ms.size());
+  static const char* const kNames[] = {"low", "medium", "high"};
+  std::printf("hunt frame at %s: median %.2f ms, 95th percentile %.2f ms over %zu frames\n",
+              kNames[std::clamp(preset, 0, 2)], median, p95, ms.size());
   host.reset();
 }
 
-void BM_HeadlessLevelFrame(benchmark::State& state) {
-  auto eng = MakeLevel();
-  for (int i = 0; i < 30; ++i) eng->Step(1.f / 60);
-  for (auto _ : state) eng->Step(1.f / 60);
+void BM_HeadlessHunt(benchmark::State& state) {
+  auto eng = MakeHunt(-1);
+  AddCrowd(*eng);
+  for (int i = 0; i < 40; ++i) eng->Step(kDt);
+  for (auto _ : state) eng->Step(kDt);
 }
 
-BENCHMARK(BM_WindowedLevelFrame)->Iterations(400)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_HeadlessLevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowedHunt)
+    ->ArgName("preset")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_HeadlessHunt)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
