@@ -14,10 +14,12 @@
 #include "engine/interface_layers.h"
 #include "engine/log.h"
 #include "engine/navigation.h"
+#include "engine/render_quality.h"
 #include "engine/ui.h"
 #include "kits/touch/cursor.h"
 #include "kits/touch/pointer.h"
 #include "platform/sdl_audio/sdl_mixer_output.h"
+#include "platform/settings_keys.h"
 
 namespace app {
 
@@ -137,6 +139,12 @@ bool WindowHost::PumpEvents(engine::Engine& engine) {
   UpdateScreen();
   if (real_seconds_ - look_read_at_ >= kLookSettingsRefresh || look_read_at_ < 0) {
     look_ = ReadLookSettings(engine.settings());
+    // The options screen's quality preset, at start-up and whenever it changes.
+    const int preset = platform::settings::kGraphicsQuality.Get(engine.settings());
+    if (preset != quality_preset_) {
+      quality_preset_ = preset;
+      renderer_->SetQuality(engine::QualityPreset(engine::QualityLevelFrom(preset)));
+    }
     look_read_at_ = real_seconds_;
   }
   const bool wants = !focus_lost_ && (wantsPointerCapture ? wantsPointerCapture(engine)
@@ -232,6 +240,10 @@ void WindowHost::EndFrame(engine::Engine& engine) {
   // F9 shows the navigation mesh and the agents' ways from the next frame on: a developer's aid.
   if (engine.input().GetKeyDown("F9"))
     engine.navigation().debugDraw = !engine.navigation().debugDraw;
+}
+
+const engine::gl::FrameStats& WindowHost::renderStats() const {
+  return renderer_->stats();
 }
 
 bool WindowHost::Screenshot(const std::string& path, std::string* error) {

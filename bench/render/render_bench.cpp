@@ -18,6 +18,7 @@
 #include "app/host/frame_host.h"
 #include "app/window/window_host.h"
 #include "engine/engine.h"
+#include "engine/gl/gl_renderer.h"
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "game/scene_registry.h"
@@ -115,6 +116,16 @@ void BM_WindowedHunt(benchmark::State& state) {
   static const char* const kNames[] = {"low", "medium", "high"};
   std::printf("hunt frame at %s: median %.2f ms, 95th percentile %.2f ms over %zu frames\n",
               kNames[std::clamp(preset, 0, 2)], median, p95, ms.size());
+  if (auto* window = dynamic_cast<app::WindowHost*>(host.get())) {
+    const engine::gl::FrameStats& s = window->renderStats();
+    std::printf(
+        "  %dx%d world pixels; %d draw calls (%d instances, %lld triangles), shadow pass %d calls "
+        "(%d instances), %d particles\n",
+        s.sceneWidth, s.sceneHeight, s.drawCalls, s.instances, s.triangles, s.shadowDrawCalls,
+        s.shadowInstances, s.particles);
+    state.counters["draw_calls"] = s.drawCalls;
+    state.counters["shadow_calls"] = s.shadowDrawCalls;
+  }
   host.reset();
 }
 

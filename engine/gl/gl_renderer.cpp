@@ -107,9 +107,9 @@ bool GlRenderer::Init(GlslDialect dialect, const platform::AssetSource* assets,
   albedo_.Upload(SurfaceTextures(), false);
   normals_.Upload(SurfaceTextures(), true);
   box_ = std::make_unique<GlMesh>(MakeBox());
-  sphere_ = std::make_unique<GlMesh>(Facet(MakeSphere(12, 8)));
-  cylinder_ = std::make_unique<GlMesh>(Facet(MakeCylinder(12)));
-  cone_ = std::make_unique<GlMesh>(Facet(MakeCone(12)));
+  sphere_ = std::make_unique<GlMesh>(Facet(MakeSphere(8, 6)));
+  cylinder_ = std::make_unique<GlMesh>(Facet(MakeCylinder(8)));
+  cone_ = std::make_unique<GlMesh>(Facet(MakeCone(8)));
   plane_ = std::make_unique<GlMesh>(MakePlane());
   water_ = std::make_unique<GlMesh>(MakeGrid(64));
   glGenBuffers(1, &world_stream_.buffer);
@@ -171,7 +171,7 @@ const GlMesh* GlRenderer::MeshFor(const MeshRenderer& r, Vec3* shape_scale) {
       *shape_scale = {1, 1, 1};
       const std::pair key{Centi(r.size.x / 2), Centi(r.size.y)};
       auto& mesh = capsules_[key];
-      if (!mesh) mesh = std::make_unique<GlMesh>(Facet(MakeCapsule(r.size.x / 2, r.size.y, 10, 3)));
+      if (!mesh) mesh = std::make_unique<GlMesh>(Facet(MakeCapsule(r.size.x / 2, r.size.y, 8, 2)));
       return mesh.get();
     }
     case Shape::Model: {
