@@ -569,7 +569,7 @@ void GlRenderer::DrawWorld(Engine& engine, const Camera& camera) {
   SetSceneLighting(mesh, env);
   mesh.Set("uSkyColor", Rgb(env.skyTop));
   mesh.Set("uGroundColor", kGroundBounce);
-  mesh.Set("uHeightFog", std::max(env.fogDensity, 0.f) * 1.6f);
+  mesh.Set("uHeightFog", std::max(env.fogDensity, 0.f) * 0.45f);
   mesh.Set("uExposure", 0.9f);
   mesh.Set("uBlendPass", 0);
   mesh.Set("uWaterDeep", Vec3{0.08f, 0.2f, 0.24f});

@@ -33,6 +33,7 @@ constexpr std::array kLooks = {
     NamedLook{"wood", {{0.5f, 0.34f, 0.2f, 1}, S::Wood, 0.6f, 0.05f}},
     NamedLook{"planks", {{0.56f, 0.4f, 0.24f, 1}, S::Wood, 0.5f, 0.05f}},
     NamedLook{"bark", {{0.36f, 0.26f, 0.17f, 1}, S::Bark, 1.f, 0.f}},
+    NamedLook{"charred", {{0.16f, 0.13f, 0.11f, 1}, S::Bark, 1.f, 0.f}},
     NamedLook{"leaves", {{0.2f, 0.45f, 0.18f, 1}, S::Leaves, 1.f, 0.1f}},
     NamedLook{"thatch", {{0.62f, 0.5f, 0.28f, 1}, S::Thatch, 0.7f, 0.f}},
     NamedLook{"grass", {{0.33f, 0.52f, 0.24f, 1}, S::Grass, 0.5f, 0.f}},
