@@ -395,10 +395,10 @@ MeshData Rifle() {
   // Receiver (the character's material) with its top rail and a short scope.
   AddBox(m, {0, 0.045f, 0.1f}, {0.045f, 0.06f, 0.3f}, {1, 1, 1}, kOwnLook);
   AddBox(m, {0, 0.08f, 0.1f}, {0.022f, 0.012f, 0.26f}, kGunmetal, metal);
-  AddRod(m, {0, 0.108f, 0.08f}, 0.016f, 0.16f, kGunmetal * 0.8f, metal, {90, 0, 0}, 10);
-  AddRod(m, {0, 0.108f, 0.165f}, 0.02f, 0.02f, kGunmetal * 0.6f, metal, {90, 0, 0}, 10);
-  AddRod(m, {0, 0.108f, -0.005f}, 0.018f, 0.02f, kGunmetal * 0.6f, metal, {90, 0, 0}, 10);
-  AddBox(m, {0, 0.092f, 0.08f}, {0.012f, 0.012f, 0.03f}, kGunmetal, metal);
+  AddRod(m, {0, 0.1f, 0.12f}, 0.012f, 0.13f, kGunmetal * 0.8f, metal, {90, 0, 0}, 10);
+  AddRod(m, {0, 0.1f, 0.19f}, 0.015f, 0.02f, kGunmetal * 0.6f, metal, {90, 0, 0}, 10);
+  AddRod(m, {0, 0.1f, 0.055f}, 0.014f, 0.02f, kGunmetal * 0.6f, metal, {90, 0, 0}, 10);
+  AddBox(m, {0, 0.089f, 0.12f}, {0.01f, 0.012f, 0.03f}, kGunmetal, metal);
   // Handguard, barrel, front sight and muzzle brake.
   AddBox(m, {0, 0.045f, 0.36f}, {0.05f, 0.05f, 0.22f}, kWalnut, wood);
   AddRod(m, {0, 0.05f, 0.56f}, 0.011f, 0.2f, kGunmetal, metal);
@@ -435,7 +435,7 @@ void Hand(MeshData& m, Vec3 at, float roll, Vec3 back_euler) {
   const glm::mat4 arm = Place(at, back_euler);
   Append(m, Lathe({{0.03f, 0}, {0.034f, 0.06f}}, 8), arm * Place({0, 0, 0}, {-90, 0, 0}),
          kSkinTone, skin);
-  Append(m, Lathe({{0.045f, 0.05f}, {0.05f, 0.42f}}, 8), arm * Place({0, 0, 0}, {-90, 0, 0}),
+  Append(m, Lathe({{0.036f, 0.05f}, {0.042f, 0.34f}}, 8), arm * Place({0, 0, 0}, {-90, 0, 0}),
          {1, 1, 1}, kOwnLook);
 }
 

@@ -297,8 +297,8 @@ void main() {
     vec3 sun = ToLinear(uSunColor) * 2.4;
     vec3 sky = ToLinear(uAmbient) * 2.2;
     // Sky from above, a darker bounce from the ground below.
-    vec3 ambient = sky * mix(ToLinear(uGroundColor) * 1.4, ToLinear(uSkyColor) * 1.6 + 0.25,
-                             0.5 + 0.5 * n.y);
+    vec3 ambient = sky * mix(ToLinear(uGroundColor) * 1.4,
+                             ToLinear(mix(uSkyColor, vec3(1.0), 0.55)) * 1.3, 0.5 + 0.5 * n.y);
     // A fill from the side away from the sun: the shaded side keeps its shape.
     vec3 fillDir = normalize(vec3(-uSunDir.x, 0.35, -uSunDir.z));
     vec3 fill = sun * 0.1 * max(dot(n, fillDir), 0.0);
@@ -306,7 +306,7 @@ void main() {
     // A rim of sky light round silhouettes: bodies stand out from the ground behind them.
     if (uSurfaceKind == 0) {
       float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-      lit += (ToLinear(uSkyColor) + sun * 0.15) * rim * 0.22;
+      lit += (ToLinear(mix(uSkyColor, vec3(1.0), 0.5)) + sun * 0.15) * rim * 0.2;
     }
     vec3 halfway = normalize(toEye + uSunDir);
     float spec = pow(max(dot(n, halfway), 0.0), mix(12.0, 90.0, shine)) * shine;

@@ -64,7 +64,12 @@ void NpcHostile::OnUpdate() {
         cooldown_ = attackInterval;
         if (auto* src = gameObject().GetComponentInChildren<engine::AudioSource>())
           if (!attackClip.empty()) src->PlayOneShot(attackClip);
-        target->ApplyDamage(attackDamage);
+        engine::DamageInfo hit;
+        hit.amount = attackDamage;
+        hit.point = target->transform().position();
+        hit.direction = distance > 1e-4f ? to / distance : engine::Vec3{0, 0, 0};
+        hit.source = &gameObject();
+        target->ReceiveDamage(hit);
       }
     }
   }
