@@ -131,6 +131,7 @@ struct ScreenEffects {
   Vec2 hurtFrom{0, 0};   // screen direction the hit came from (x right, y up), 0: all round
   float desaturate = 0;  // 0 .. 1: colour drained
   Vec2 shake{0, 0};      // degrees of yaw and pitch the view is knocked off by
+  bool hudCrosshair = false;  // the game draws its own aim mark (the window then draws none)
 };
 
 class RenderBackend {

@@ -26,7 +26,14 @@
   X(kReload,     "reload",      0.6f)          \
   X(kHit,        "hit",         0.18f)         \
   X(kRainLoop,   "rain_loop",   4.0f)          \
-  X(kThunder,    "thunder",     3.5f)
+  X(kThunder,    "thunder",     3.5f)          \
+  X(kHitMarker,  "hit_marker",  0.09f)         \
+  X(kKillConfirm, "kill_confirm", 0.45f)       \
+  X(kHurt,       "hurt",        0.3f)          \
+  X(kHeartbeat,  "heartbeat",   0.9f)          \
+  X(kReloadDone, "reload_done", 0.2f)          \
+  X(kObjective,  "objective",   0.7f)          \
+  X(kImpact,     "impact",      0.16f)
 // clang-format on
 
 namespace platform::clips {

@@ -45,7 +45,8 @@ std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine& engine, const Window
   host->renderer_->overlay = [raw](ImDrawList& list, engine::Engine& eng) {
     const engine::Screen& screen = eng.screen();
     if (raw->capturing_) {
-      DrawAimPoint(list, static_cast<float>(screen.width), static_cast<float>(screen.height));
+      if (!eng.screenEffects().hudCrosshair)
+        DrawAimPoint(list, static_cast<float>(screen.width), static_cast<float>(screen.height));
       if (raw->input_.touchInUse())
         DrawTouchControls(list, raw->renderer_->fonts(), raw->input_.touch());
     } else if (raw->input_.gamepadPointerInUse()) {

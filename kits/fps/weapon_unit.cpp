@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/hit_flash.h"
 #include "engine/log.h"
@@ -76,6 +77,8 @@ void WeaponUnit::FireProjectile() {
       // Ground, rock or wood: a puff of what was struck and a few sparks.
       engine().particles().Burst(engine::ParticleKind::Dust, hit.point, hit.normal, 8);
       engine().particles().Burst(engine::ParticleKind::Sparks, hit.point, hit.normal, 5, 0.6f);
+      engine().audio().PlayAt(std::string(platform::clips::kImpact), hit.point, 0.7f,
+                              platform::AudioBus::Effects, 2.f, 45.f, gameObject().name());
     }
   } else {
     engine::log::Info("out of Range");
@@ -141,6 +144,7 @@ engine::Routine WeaponUnit::ReloadRoutine() {
   bulletsLeft += taken;
   ammo -= taken;
   reloading_ = false;
+  if (audioSource && !reloadDoneClip.empty()) audioSource->PlayOneShot(reloadDoneClip);
 }
 
 void WeaponUnit::FillAmmo() {

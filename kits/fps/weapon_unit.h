@@ -40,6 +40,7 @@ class WeaponUnit : public engine::Component {
   engine::Ref<engine::AudioSource> audioSource;
   std::string fireClip{platform::clips::kShotPistol};
   std::string reloadClip{platform::clips::kReload};
+  std::string reloadDoneClip{platform::clips::kReloadDone};
   std::string emptyClip{platform::clips::kClick};
 
   void OnDisable() override;

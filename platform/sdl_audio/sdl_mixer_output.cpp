@@ -78,6 +78,8 @@ AudioOutput::Voice SdlMixerOutput::Play(std::string_view name, AudioBus bus, flo
   const int free_channel = Mix_GroupAvailable(-1);
   if (free_channel < 0 || free_channel >= kChannels) return -1;  // every channel busy
   Mix_Volume(free_channel, 0);
+  // A channel keeps its panning from the voice before: back to the middle.
+  Mix_SetPanning(free_channel, 255, 255);
   const int channel = Mix_PlayChannel(free_channel, it->second.chunk, loop ? -1 : 0);
   if (channel < 0 || channel >= kChannels) return -1;
   ChannelState& state = channels_[static_cast<size_t>(channel)];
@@ -111,6 +113,15 @@ void SdlMixerOutput::SetVoiceVolume(Voice voice, float volume) {
   if (channel < 0) return;
   channels_[static_cast<size_t>(channel)].volume = volume;
   ApplyVolume(channel);
+}
+
+void SdlMixerOutput::SetVoicePan(Voice voice, float pan) {
+  const int channel = ChannelOf(voice);
+  if (channel < 0) return;
+  // Constant power: the sound keeps its loudness as it moves across.
+  const float a = (std::clamp(pan, -1.f, 1.f) + 1.f) * 0.25f * 3.14159265f;
+  const auto level = [](float g) { return static_cast<Uint8>(std::lround(std::clamp(g, 0.f, 1.f) * 255)); };
+  Mix_SetPanning(channel, level(std::cos(a) * 1.41421356f), level(std::sin(a) * 1.41421356f));
 }
 
 void SdlMixerOutput::ApplyVolume(int channel) {
