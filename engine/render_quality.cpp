@@ -10,10 +10,11 @@ RenderQuality QualityPreset(QualityLevel level) {
   switch (level) {
     case QualityLevel::Low:
       q.renderScale = 0.5f;
-      q.shadowMapSize = 1024;
-      q.shadowDistance = 30.f;
+      q.shadowMapSize = 768;
+      q.shadowDistance = 25.f;
       q.shadowTaps = 1;
-      q.drawDistance = 90.f;
+      q.drawDistance = 75.f;
+      q.lodDistance = 22.f;
       q.vegetationDensity = 0.3f;
       q.particleDensity = 0.4f;
       q.bloom = false;
@@ -22,10 +23,11 @@ RenderQuality QualityPreset(QualityLevel level) {
       break;
     case QualityLevel::Medium:
       q.renderScale = 0.75f;
-      q.shadowMapSize = 1536;
-      q.shadowDistance = 45.f;
+      q.shadowMapSize = 1024;
+      q.shadowDistance = 35.f;
       q.shadowTaps = 4;
-      q.drawDistance = 130.f;
+      q.drawDistance = 100.f;
+      q.lodDistance = 30.f;
       q.vegetationDensity = 0.6f;
       q.particleDensity = 0.7f;
       q.bloom = true;

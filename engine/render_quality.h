@@ -12,10 +12,11 @@ enum class QualityLevel { Low = 0, Medium = 1, High = 2 };
 struct RenderQuality {
   QualityLevel level = QualityLevel::High;
   float renderScale = 1.f;        // of the window's pixels the world is drawn at (the HUD is not)
-  int shadowMapSize = 2048;       // texels a side; 0 draws no shadows
-  float shadowDistance = 60.f;    // metres from the eye that cast and receive shadows
-  int shadowTaps = 8;             // filter taps of the soft edge: 1, 4 or 8
-  float drawDistance = 170.f;     // metres: beyond it nothing is drawn (the fog hides the edge)
+  int shadowMapSize = 1536;       // texels a side; 0 draws no shadows
+  float shadowDistance = 45.f;    // metres from the eye that cast and receive shadows
+  int shadowTaps = 4;             // filter taps of the soft edge: 1, 4 or 8
+  float drawDistance = 130.f;     // metres: beyond it nothing is drawn (the fog hides the edge)
+  float lodDistance = 40.f;       // metres: beyond it trees and rocks take their far models
   float vegetationDensity = 1.f;  // share of the grass, bushes and scatter drawn
   float particleDensity = 1.f;    // share of the particles emitted
   bool bloom = true;              // glow around fires, beacons and the muzzle flash

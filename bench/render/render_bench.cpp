@@ -6,6 +6,7 @@
 // 2 high), as the game does at start-up. Under Mesa's software renderer the thread count is
 // LP_NUM_THREADS; `taskset -c 0,1` with LP_NUM_THREADS=2 is the two-core phone-class figure.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -50,6 +51,9 @@ std::unique_ptr<engine::Engine> MakeHunt(int preset) {
   GameManager::Instance().CurrentLevel = kLevel;
   eng->StartScene("GamePlay");
   eng->Step(kDt);
+  if (!eng->Find("Levels[2].LevelObject"))
+    std::fprintf(stderr, "render_bench: level %d did not load (no content beside the program?)\n",
+                 kLevel);
   return eng;
 }
 
@@ -74,6 +78,15 @@ void AddCrowd(engine::Engine& eng) {
     eng.activeScene().Instantiate(fps::NpcPrefab(spec), {p.x, at.y + 0.5f, p.z},
                                   engine::Quat(1, 0, 0, 0));
   }
+}
+
+// CPU time of every thread of the process (the game's and the software renderer's), in ms: the
+// work a frame takes, which the machine's other load changes less than the wall clock.
+double ProcessCpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return (static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
 
 double Percentile(std::vector<double> v, double p) {
@@ -101,6 +114,7 @@ void BM_WindowedHunt(benchmark::State& state) {
     host->EndFrame(*eng);
   }
   std::vector<double> ms;
+  const double cpu_start = ProcessCpuMs();
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     host->PumpEvents(*eng);
@@ -109,13 +123,17 @@ void BM_WindowedHunt(benchmark::State& state) {
     ms.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
   }
+  const double cpu_per_frame = (ProcessCpuMs() - cpu_start) / static_cast<double>(ms.size());
   const double median = Percentile(ms, 0.5), p95 = Percentile(ms, 0.95);
+  state.counters["cpu_ms_all_threads"] = cpu_per_frame;
   state.counters["median_ms"] = median;
   state.counters["p95_ms"] = p95;
   state.counters["frames"] = static_cast<double>(ms.size());
   static const char* const kNames[] = {"low", "medium", "high"};
-  std::printf("hunt frame at %s: median %.2f ms, 95th percentile %.2f ms over %zu frames\n",
-              kNames[std::clamp(preset, 0, 2)], median, p95, ms.size());
+  std::printf(
+      "hunt frame at %s: median %.2f ms, 95th percentile %.2f ms over %zu frames (CPU of all "
+      "threads %.1f ms a frame)\n",
+      kNames[std::clamp(preset, 0, 2)], median, p95, ms.size(), cpu_per_frame);
   if (auto* window = dynamic_cast<app::WindowHost*>(host.get())) {
     const engine::gl::FrameStats& s = window->renderStats();
     std::printf(

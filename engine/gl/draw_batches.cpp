@@ -28,7 +28,8 @@ void BatchList::Finish() {
       return std::make_tuple(static_cast<int>(k.kind), reinterpret_cast<uintptr_t>(k.mesh),
                              k.glowing);
     };
-    return group(a.key) < group(b.key);
+    if (group(a.key) != group(b.key)) return group(a.key) < group(b.key);
+    return a.distance < b.distance;  // near first: what they hide is never shaded
   });
   records_.reserve(items_.size());
   for (const Item& item : items_) {
@@ -40,6 +41,25 @@ void BatchList::Finish() {
     }
     records_.push_back(item.record);
   }
+  // Opaque batches of each pass and kind from the one with the nearest instance outwards.
+  std::vector<float> nearest(batches_.size());
+  for (size_t i = 0; i < batches_.size(); ++i) nearest[i] = items_[batches_[i].first].distance;
+  std::vector<size_t> order(batches_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const DrawKey& ka = batches_[a].key;
+    const DrawKey& kb = batches_[b].key;
+    const auto pass = [](const DrawKey& k) {
+      return std::make_tuple(k.viewModel, k.blended, k.blended ? 0 : static_cast<int>(k.kind));
+    };
+    if (pass(ka) != pass(kb)) return pass(ka) < pass(kb);
+    if (ka.blended) return false;  // see-through batches keep their far-to-near order
+    return nearest[a] < nearest[b];
+  });
+  std::vector<DrawBatch> sorted;
+  sorted.reserve(batches_.size());
+  for (size_t i : order) sorted.push_back(batches_[i]);
+  batches_.swap(sorted);
 }
 
 InstanceRecord MakeRecord(const glm::mat4& model, Color color, Color tint, float layer,

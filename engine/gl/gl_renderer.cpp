@@ -75,6 +75,7 @@ struct GlRenderer::GroupCells {
   uint32_t version = 0;
   std::string model, material;
   const GlMesh* mesh = nullptr;
+  const GlMesh* far_mesh = nullptr;  // the model's far version, beyond the lod distance
   GLuint buffer = 0;
   std::vector<Cell> cells;
   unsigned long long used = 0;
@@ -107,9 +108,10 @@ bool GlRenderer::Init(GlslDialect dialect, const platform::AssetSource* assets,
   albedo_.Upload(SurfaceTextures(), false);
   normals_.Upload(SurfaceTextures(), true);
   box_ = std::make_unique<GlMesh>(MakeBox());
-  sphere_ = std::make_unique<GlMesh>(Facet(MakeSphere(8, 6)));
-  cylinder_ = std::make_unique<GlMesh>(Facet(MakeCylinder(8)));
-  cone_ = std::make_unique<GlMesh>(Facet(MakeCone(8)));
+  // Welded: the shader facets them from their triangles, so each corner is shaded once.
+  sphere_ = std::make_unique<GlMesh>(MakeSphere(8, 6));
+  cylinder_ = std::make_unique<GlMesh>(MakeCylinder(8));
+  cone_ = std::make_unique<GlMesh>(MakeCone(8));
   plane_ = std::make_unique<GlMesh>(MakePlane());
   water_ = std::make_unique<GlMesh>(MakeGrid(64));
   glGenBuffers(1, &world_stream_.buffer);
@@ -171,7 +173,7 @@ const GlMesh* GlRenderer::MeshFor(const MeshRenderer& r, Vec3* shape_scale) {
       *shape_scale = {1, 1, 1};
       const std::pair key{Centi(r.size.x / 2), Centi(r.size.y)};
       auto& mesh = capsules_[key];
-      if (!mesh) mesh = std::make_unique<GlMesh>(Facet(MakeCapsule(r.size.x / 2, r.size.y, 8, 2)));
+      if (!mesh) mesh = std::make_unique<GlMesh>(MakeCapsule(r.size.x / 2, r.size.y, 8, 2));
       return mesh.get();
     }
     case Shape::Model: {
@@ -194,12 +196,13 @@ const GlMesh* GlRenderer::MeshFor(const MeshRenderer& r, Vec3* shape_scale) {
   return box_.get();
 }
 
-const GlMesh* GlRenderer::ModelMesh(const std::string& name) {
-  auto it = models_.find(name);
+const GlMesh* GlRenderer::ModelMesh(const std::string& name, int lod) {
+  const std::pair<std::string, int> key{name, lod > 0 ? 1 : 0};
+  auto it = models_.find(key);
   if (it != models_.end()) return it->second.get();
-  const MeshData* data = FindModel(name);
+  const MeshData* data = FindModel(name, key.second);
   if (!data) return nullptr;
-  return (models_[name] = std::make_unique<GlMesh>(*data)).get();
+  return (models_[key] = std::make_unique<GlMesh>(*data)).get();
 }
 
 GlRenderer::TerrainTiles& GlRenderer::TilesFor(const std::shared_ptr<const HeightField>& field) {
@@ -230,6 +233,7 @@ GlRenderer::GroupCells* GlRenderer::CellsFor(const InstanceGroup& group) {
   slot->material = group.material;
   slot->used = frame_;
   slot->mesh = ModelMesh(group.model);
+  slot->far_mesh = ModelMesh(group.model, 1);
   if (!slot->mesh) {
     if (warned_models_.insert(group.model).second)
       log::Warning("Unknown model " + group.model + " in an instance group");
@@ -253,16 +257,14 @@ GlRenderer::GroupCells* GlRenderer::CellsFor(const InstanceGroup& group) {
     Vec3 lo{1e9f}, hi{-1e9f};
     float largest = 0;
     for (const Instance* in : members) {
-      const glm::mat4 model =
-          glm::scale(glm::rotate(glm::translate(glm::mat4(1.f), in->position),
-                                 glm::radians(in->yaw), Vec3{0, 1, 0}),
-                     Vec3{in->scale});
+      const glm::mat4 model = glm::scale(glm::rotate(glm::translate(glm::mat4(1.f), in->position),
+                                                     glm::radians(in->yaw), Vec3{0, 1, 0}),
+                                         Vec3{in->scale});
       phase = phase * 1664525u + 1013904223u;
       const Color tint{in->tint.r, in->tint.g, in->tint.b,
                        static_cast<float>(phase >> 8) / static_cast<float>(1 << 24)};
       const Color color = look ? look->color : Color{1, 1, 1, 1};
-      records.push_back(MakeRecord(model, color, tint,
-                                   Layer(look ? look->surface : Surface::Plain),
+      records.push_back(MakeRecord(model, color, tint, Layer(look ? look->surface : Surface::Plain),
                                    look ? look->texScale : 1.f, look ? look->shine : 0.f, 0,
                                    Color{1, 1, 1, 1}, 0));
       lo = glm::min(lo, in->position);
@@ -334,8 +336,8 @@ void GlRenderer::Render(Engine& engine) {
     it = it->second->used + 1 < frame_ ? groups_.erase(it) : std::next(it);
 }
 
-void GlRenderer::Gather(Engine& engine, const CameraParams& eye, const Frustum& view,
-                        bool shadows, Vec3 shadow_center, float shadow_radius) {
+void GlRenderer::Gather(Engine& engine, const CameraParams& eye, const Frustum& view, bool shadows,
+                        Vec3 shadow_center, float shadow_radius) {
   world_.Clear();
   shadow_casters_.Clear();
   const float draw_distance = quality_.drawDistance;
@@ -365,6 +367,9 @@ void GlRenderer::Gather(Engine& engine, const CameraParams& eye, const Frustum& 
     Vec3 shape_scale;
     const GlMesh* mesh = MeshFor(*r, &shape_scale);
     const glm::mat4 model = ModelMatrix(object_to_world, r->offset, shape_scale);
+    if (r->shape == MeshRenderer::Shape::Model && !r->viewModel &&
+        glm::length(Vec3(model[3]) - eye.position) > quality_.lodDistance)
+      if (const GlMesh* far = ModelMesh(r->model, 1)) mesh = far;
     if (std::abs(glm::determinant(glm::mat3(model))) < 1e-12f) continue;  // flattened away
     Color color = r->color;
     Surface surface = Surface::Plain;
@@ -383,15 +388,13 @@ void GlRenderer::Gather(Engine& engine, const CameraParams& eye, const Frustum& 
     const Vec3 center = Vec3(model * Vec4(mesh->bounds().center, 1.f));
     const float radius = mesh->bounds().radius * MaxScale(model);
     const float distance = glm::length(center - eye.position);
-    const InstanceRecord record =
-        MakeRecord(model, color, {1, 1, 1, 1}, Layer(surface), tex_scale, shine, glow,
-                   r->flashColor, r->flash);
-    const DrawKey key{mesh, water ? SurfaceKind::Water : SurfaceKind::Mesh, blended,
-                      r->viewModel, blended && glow > 0};
+    const InstanceRecord record = MakeRecord(model, color, {1, 1, 1, 1}, Layer(surface), tex_scale,
+                                             shine, glow, r->flashColor, r->flash);
+    const DrawKey key{mesh, water ? SurfaceKind::Water : SurfaceKind::Mesh, blended, r->viewModel,
+                      blended && glow > 0};
     if (r->viewModel || (distance - radius <= draw_distance && view.Touches(center, radius)))
       world_.Add(key, record, distance);
-    if (r->castShadows && !r->viewModel && !blended && glow <= 0 && !water &&
-        casts(center, radius))
+    if (r->castShadows && !r->viewModel && !blended && glow <= 0 && !water && casts(center, radius))
       shadow_casters_.Add({mesh, SurfaceKind::Mesh, false, false, false}, record, 0);
   }
   world_.Finish();
@@ -406,8 +409,7 @@ void GlRenderer::Upload(StreamBuffer& stream, const std::vector<InstanceRecord>&
   // Orphaned each frame (a fresh store of the same size), so the driver need not wait for the
   // last frame's draws; grown by doubling.
   if (bytes > stream.capacity) stream.capacity = std::max(bytes, stream.capacity * 2);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream.capacity), nullptr,
-               GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream.capacity), nullptr, GL_STREAM_DRAW);
   if (!records.empty())
     glBufferSubData(GL_ARRAY_BUFFER, 0,
                     static_cast<GLsizeiptr>(records.size() * sizeof(InstanceRecord)),
@@ -415,11 +417,12 @@ void GlRenderer::Upload(StreamBuffer& stream, const std::vector<InstanceRecord>&
 }
 
 void GlRenderer::DrawBatches(GlProgram& program, const BatchList& list, GLuint buffer,
-                             bool view_model, bool blended, int* calls) {
+                             bool view_model, bool blended, int* calls, int only_kind) {
   int kind = -1;
   int glowing = -1;
   for (const DrawBatch& b : list.batches()) {
     if (b.key.viewModel != view_model || b.key.blended != blended) continue;
+    if (only_kind >= 0 && static_cast<int>(b.key.kind) != only_kind) continue;
     if (static_cast<int>(b.key.kind) != kind) {
       kind = static_cast<int>(b.key.kind);
       program.Set("uSurfaceKind", kind);
@@ -452,6 +455,8 @@ void GlRenderer::DrawGroups(Engine& engine, GlProgram& program, const CameraPara
     program.Set("uSway", std::max(group->sway, 0.f));
     program.Set("uFadeEnd", fade);
     const float density = group->thinned ? std::clamp(quality_.vegetationDensity, 0.f, 1.f) : 1.f;
+    // Near cells first, so what they hide is never shaded.
+    std::vector<std::pair<float, const GroupCells::Cell*>> visible;
     for (const GroupCells::Cell& cell : cells->cells) {
       const float distance = glm::length(cell.center - eye.position);
       if (distance - cell.radius > reach) continue;
@@ -460,17 +465,27 @@ void GlRenderer::DrawGroups(Engine& engine, GlProgram& program, const CameraPara
       } else if (view && !view->Touches(cell.center, cell.radius)) {
         continue;
       }
-      const int count = std::max(1, static_cast<int>(std::ceil(static_cast<float>(cell.count) *
-                                                               density)));
-      cells->mesh->DrawInstanced(cells->buffer, cell.first * sizeof(InstanceRecord),
-                                 std::min(count, cell.count));
+      visible.emplace_back(distance, &cell);
+    }
+    std::sort(visible.begin(), visible.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, cell_ptr] : visible) {
+      const GroupCells::Cell& cell = *cell_ptr;
+      const int count =
+          std::max(1, static_cast<int>(std::ceil(static_cast<float>(cell.count) * density)));
+      // A cell wholly beyond the lod distance takes the model's far version.
+      const GlMesh* mesh = cells->far_mesh && distance - cell.radius > quality_.lodDistance
+                               ? cells->far_mesh
+                               : cells->mesh;
+      mesh->DrawInstanced(cells->buffer, cell.first * sizeof(InstanceRecord),
+                          std::min(count, cell.count));
       if (shadow_pass) {
         ++stats_.shadowDrawCalls;
         stats_.shadowInstances += count;
       } else {
         ++stats_.drawCalls;
         stats_.instances += count;
-        stats_.triangles += static_cast<long long>(cells->mesh->triangleCount()) * count;
+        stats_.triangles += static_cast<long long>(mesh->triangleCount()) * count;
       }
     }
   }
@@ -512,10 +527,10 @@ void GlRenderer::DrawWorld(Engine& engine, const Camera& camera) {
 
   // The light's view, fitted round what the eye sees nearby; none while the light is under
   // the horizon or the preset has no shadows.
-  const Vec3 light = glm::length(env.lightDirection) > 1e-6f ? glm::normalize(env.lightDirection)
-                                                             : Vec3{0, 1, 0};
-  shadows_on_ = quality_.shadowMapSize > 0 && light.y > 0.04f &&
-                shadow_map_.Resize(quality_.shadowMapSize);
+  const Vec3 light =
+      glm::length(env.lightDirection) > 1e-6f ? glm::normalize(env.lightDirection) : Vec3{0, 1, 0};
+  shadows_on_ =
+      quality_.shadowMapSize > 0 && light.y > 0.04f && shadow_map_.Resize(quality_.shadowMapSize);
   ShadowView shadow;
   if (shadows_on_)
     shadow = FitShadow(params, aspect, light, quality_.shadowDistance, shadow_map_.size());
@@ -593,8 +608,13 @@ void GlRenderer::DrawWorld(Engine& engine, const Camera& camera) {
   }
   glActiveTexture(GL_TEXTURE0);
 
-  DrawBatches(mesh, world_, world_stream_.buffer, false, false, &stats_.drawCalls);
+  // Near to far as far as it goes: the level's pieces and bodies, then the vegetation, then the
+  // ground they stand on, so hidden ground is never shaded.
+  DrawBatches(mesh, world_, world_stream_.buffer, false, false, &stats_.drawCalls,
+              static_cast<int>(SurfaceKind::Mesh));
   DrawGroups(engine, mesh, params, &frustum, {}, 0, false);
+  DrawBatches(mesh, world_, world_stream_.buffer, false, false, &stats_.drawCalls,
+              static_cast<int>(SurfaceKind::Terrain));
   glBindVertexArray(0);
 
   // The sky where nothing stands, then what is seen through.

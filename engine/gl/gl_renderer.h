@@ -79,14 +79,15 @@ class GlRenderer : public RenderBackend {
   void Gather(Engine& engine, const CameraParams& eye, const Frustum& view, bool shadows,
               Vec3 shadow_center, float shadow_radius);
   const GlMesh* MeshFor(const MeshRenderer& renderer, Vec3* shape_scale);
-  const GlMesh* ModelMesh(const std::string& name);
+  const GlMesh* ModelMesh(const std::string& name, int lod = 0);
   TerrainTiles& TilesFor(const std::shared_ptr<const HeightField>& field);
   GroupCells* CellsFor(const InstanceGroup& group);
   // Draws the batches of one pass of `list`, whose records are in `buffer`.
+  // `only_kind` >= 0 draws just that SurfaceKind.
   void DrawBatches(GlProgram& program, const BatchList& list, GLuint buffer, bool view_model,
-                   bool blended, int* calls);
-  void DrawGroups(Engine& engine, GlProgram& program, const CameraParams& eye,
-                  const Frustum* view, Vec3 shadow_center, float shadow_radius, bool shadow_pass);
+                   bool blended, int* calls, int only_kind = -1);
+  void DrawGroups(Engine& engine, GlProgram& program, const CameraParams& eye, const Frustum* view,
+                  Vec3 shadow_center, float shadow_radius, bool shadow_pass);
   struct StreamBuffer {
     GLuint buffer = 0;
     size_t capacity = 0;
@@ -112,7 +113,7 @@ class GlRenderer : public RenderBackend {
   std::unique_ptr<GlMesh> box_, sphere_, cylinder_, cone_, plane_, water_;
   std::map<std::pair<int, int>, std::unique_ptr<GlMesh>> capsules_;
   std::map<std::tuple<unsigned, int, int, int, int>, std::unique_ptr<GlMesh>> seeded_terrains_;
-  std::map<std::string, std::unique_ptr<GlMesh>, std::less<>> models_;
+  std::map<std::pair<std::string, int>, std::unique_ptr<GlMesh>> models_;
   std::map<const HeightField*, std::unique_ptr<TerrainTiles>> terrains_;
   std::map<const InstanceGroup*, std::unique_ptr<GroupCells>> groups_;
   std::set<std::string> warned_materials_, warned_models_;

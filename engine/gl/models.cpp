@@ -17,6 +17,13 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
+// The model being built is its far version: fewer sides and smaller blobs, the same silhouette.
+thread_local bool g_far = false;
+
+int Sides(int near_sides) {
+  return g_far ? std::max(3, (near_sides * 2 + 2) / 3) : near_sides;
+}
+
 uint32_t Hash(uint32_t a, uint32_t b, uint32_t c) {
   uint32_t h = a * 0x8da6b343u ^ b * 0xd8163841u ^ c * 0xcb1ab31fu;
   h ^= h >> 13;
@@ -61,25 +68,29 @@ glm::mat4 Place(Vec3 at, Vec3 euler_degrees = {0, 0, 0}, Vec3 scale = {1, 1, 1})
 // A closed solid of revolution about Y from a profile of (radius, height) pairs, bottom first.
 // The rings are welded, so a jitter by position moves a shared corner with all its faces.
 MeshData Lathe(const std::vector<Vec2>& profile, int sides, float twist = 0) {
+  sides = Sides(sides);
   MeshData m;
   const int rings = static_cast<int>(profile.size());
   for (int r = 0; r < rings; ++r)
     for (int i = 0; i < sides; ++i) {
       const float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(sides) +
                       twist * static_cast<float>(r);
-      m.vertices.push_back({{profile[static_cast<size_t>(r)].x * std::cos(a),
-                             profile[static_cast<size_t>(r)].y,
-                             profile[static_cast<size_t>(r)].x * std::sin(a)},
-                            {0, 1, 0}});
+      m.vertices.push_back(
+          {{profile[static_cast<size_t>(r)].x * std::cos(a), profile[static_cast<size_t>(r)].y,
+            profile[static_cast<size_t>(r)].x * std::sin(a)},
+           {0, 1, 0}});
     }
   const auto at = [sides](int r, int i) {
     return static_cast<uint32_t>(r * sides + ((i % sides) + sides) % sides);
   };
   for (int r = 0; r + 1 < rings; ++r)
     for (int i = 0; i < sides; ++i) {
-      // Outward for a ring turning from +x towards +z seen from above, rows upwards.
-      m.indices.insert(m.indices.end(), {at(r, i), at(r + 1, i + 1), at(r, i + 1)});
-      m.indices.insert(m.indices.end(), {at(r, i), at(r + 1, i), at(r + 1, i + 1)});
+      // Outward for a ring turning from +x towards +z seen from above, rows upwards; a ring
+      // that is a single point (a tip) keeps only the triangles that have area.
+      if (profile[static_cast<size_t>(r)].x > 1e-5f)
+        m.indices.insert(m.indices.end(), {at(r, i), at(r + 1, i + 1), at(r, i + 1)});
+      if (profile[static_cast<size_t>(r + 1)].x > 1e-5f)
+        m.indices.insert(m.indices.end(), {at(r, i), at(r + 1, i), at(r + 1, i + 1)});
     }
   // Caps as fans round a centre point.
   const auto cap = [&](int r, bool top) {
@@ -100,12 +111,13 @@ MeshData Lathe(const std::vector<Vec2>& profile, int sides, float twist = 0) {
 
 // A unit icosphere (radius 0.5), once subdivided: the blob of a crown, a bush or a rock.
 MeshData Blob(int subdivisions = 1) {
+  if (g_far) subdivisions = std::max(0, subdivisions - 1);
   const float t = (1.f + std::sqrt(5.f)) / 2;
-  std::vector<Vec3> v = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                         {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
-  std::vector<uint32_t> f = {0, 11, 5, 0, 5,  1, 0,  1,  7, 0,  7, 10, 0, 10, 11, 1, 5, 9, 5, 11,
-                             4, 11, 10, 2, 10, 7, 6, 7, 1, 8, 3, 9,  4, 3, 4,  2, 3, 2, 6, 3,
-                             6, 8,  3, 8, 9,  4, 9, 5, 2, 4, 11, 6, 2,  10, 8, 6, 7, 9, 8, 1};
+  std::vector<Vec3> v = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                         {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+  std::vector<uint32_t> f = {0, 11, 5,  0, 5,  1, 0, 1, 7, 0, 7,  10, 0, 10, 11, 1, 5, 9, 5, 11,
+                             4, 11, 10, 2, 10, 7, 6, 7, 1, 8, 3,  9,  4, 3,  4,  2, 3, 2, 6, 3,
+                             6, 8,  3,  8, 9,  4, 9, 5, 2, 4, 11, 6,  2, 10, 8,  6, 7, 9, 8, 1};
   for (int s = 0; s < subdivisions; ++s) {
     std::map<std::pair<uint32_t, uint32_t>, uint32_t> mids;
     const auto mid = [&](uint32_t a, uint32_t b) {
@@ -135,11 +147,13 @@ MeshData Blob(int subdivisions = 1) {
 // move together, so the solid stays closed.
 void Jitter(MeshData& m, Vec3 amount, uint32_t seed) {
   for (Vertex& v : m.vertices) {
-    const auto q = [](float x) { return static_cast<uint32_t>(static_cast<int>(std::lround(x * 1000.f))); };
+    const auto q = [](float x) {
+      return static_cast<uint32_t>(static_cast<int>(std::lround(x * 1000.f)));
+    };
     const uint32_t h = Hash(q(v.position.x), q(v.position.y) ^ seed, q(v.position.z));
-    v.position += Vec3{Unit(h) - 0.5f, Unit(h * 747796405u + 1u) - 0.5f,
-                       Unit(h * 2891336453u + 7u) - 0.5f} *
-                  amount * 2.f;
+    v.position +=
+        Vec3{Unit(h) - 0.5f, Unit(h * 747796405u + 1u) - 0.5f, Unit(h * 2891336453u + 7u) - 0.5f} *
+        amount * 2.f;
   }
 }
 
@@ -171,17 +185,20 @@ constexpr Vec3 kWalnut{0.45f, 0.28f, 0.15f};
 
 MeshData Pine(uint32_t seed, float height, int tiers) {
   Dice d(seed);
+  if (g_far) tiers = std::max(2, tiers / 2);
   MeshData m;
   const float trunk_r = height * 0.035f;
-  MeshData trunk = Lathe({{trunk_r * 1.3f, 0}, {trunk_r, height * 0.3f}, {trunk_r * 0.5f, height * 0.75f}}, 6);
+  MeshData trunk =
+      Lathe({{trunk_r * 1.3f, 0}, {trunk_r, height * 0.3f}, {trunk_r * 0.5f, height * 0.75f}}, 6);
   Append(m, trunk, glm::mat4(1.f), kBark, Tex(Surface::Bark));
   float y = height * 0.18f;
   float radius = height * 0.24f;
   const float step = (height - y) / static_cast<float>(tiers);
   for (int t = 0; t < tiers; ++t) {
     const float h = step * 1.9f;
-    MeshData cone = Lathe({{radius, 0}, {radius * 0.55f, h * 0.35f}, {0.f, h}}, 7,
-                          d.Range(-0.2f, 0.2f));
+    MeshData cone = g_far ? Lathe({{radius, 0}, {0.f, h}}, 7)
+                          : Lathe({{radius, 0}, {radius * 0.55f, h * 0.35f}, {0.f, h}}, 7,
+                                  d.Range(-0.2f, 0.2f));
     Jitter(cone, {radius * 0.12f, h * 0.06f, radius * 0.12f}, seed + static_cast<uint32_t>(t));
     const float shade = 0.85f + 0.25f * static_cast<float>(t) / static_cast<float>(tiers);
     Append(m, cone, Place({0, y, 0}, {0, d.Range(0, 360), 0}), kPineNeedles * shade,
@@ -197,7 +214,8 @@ MeshData Broadleaf(uint32_t seed, float height, Vec3 leaf, Vec3 bark, int blobs)
   Dice d(seed);
   MeshData m;
   const float trunk_r = height * 0.045f;
-  MeshData trunk = Lathe({{trunk_r * 1.4f, 0}, {trunk_r, height * 0.25f}, {trunk_r * 0.7f, height * 0.6f}}, 6);
+  MeshData trunk =
+      Lathe({{trunk_r * 1.4f, 0}, {trunk_r, height * 0.25f}, {trunk_r * 0.7f, height * 0.6f}}, 6);
   Append(m, trunk, glm::mat4(1.f), bark, Tex(Surface::Bark));
   // Two limbs up into the crown.
   for (int b = 0; b < 2; ++b) {
@@ -210,8 +228,8 @@ MeshData Broadleaf(uint32_t seed, float height, Vec3 leaf, Vec3 bark, int blobs)
   }
   const float crown = height * 0.34f;
   for (int b = 0; b < blobs; ++b) {
-    MeshData blob = Blob(1);
-    Jitter(blob, Vec3{0.08f}, seed * 31u + static_cast<uint32_t>(b));
+    MeshData blob = Blob(b == 0 ? 1 : 0);
+    Jitter(blob, Vec3{b == 0 ? 0.08f : 0.05f}, seed * 31u + static_cast<uint32_t>(b));
     const float a = d.Range(0, 2 * kPi);
     const float r = b == 0 ? 0.f : crown * d.Range(0.45f, 0.8f);
     const Vec3 at{std::cos(a) * r, height * 0.7f + d.Range(-0.1f, 0.12f) * height, std::sin(a) * r};
@@ -246,13 +264,14 @@ MeshData DeadTree(uint32_t seed, float height) {
 MeshData Bush(uint32_t seed, Vec3 leaf) {
   Dice d(seed);
   MeshData m;
-  for (int b = 0; b < 4; ++b) {
-    MeshData blob = Blob(1);
-    Jitter(blob, Vec3{0.07f}, seed + static_cast<uint32_t>(b));
+  for (int b = 0; b < (g_far ? 2 : 3); ++b) {
+    MeshData blob = Blob(b == 0 ? 1 : 0);
+    Jitter(blob, Vec3{0.06f}, seed + static_cast<uint32_t>(b));
     const float a = d.Range(0, 2 * kPi), r = b == 0 ? 0.f : d.Range(0.3f, 0.5f);
     const float size = b == 0 ? 1.1f : d.Range(0.6f, 0.85f);
-    Append(m, blob, Place({std::cos(a) * r, size * 0.35f, std::sin(a) * r}, {0, d.Range(0, 360), 0},
-                          {size, size * 0.8f, size}),
+    Append(m, blob,
+           Place({std::cos(a) * r, size * 0.35f, std::sin(a) * r}, {0, d.Range(0, 360), 0},
+                 {size, size * 0.8f, size}),
            leaf * d.Range(0.85f, 1.1f), Tex(Surface::Leaves));
   }
   SetSway(m, 1.f);
@@ -301,8 +320,8 @@ MeshData Log(uint32_t seed, float length, float radius) {
   // Pale cut ends.
   for (float side : {-1.f, 1.f}) {
     MeshData end = Lathe({{radius * 0.85f, -0.01f}, {radius * 0.85f, 0.01f}}, 7);
-    Append(m, end, Place({side * length / 2, radius * 0.9f, 0}, {0, 0, 90}),
-           {0.78f, 0.62f, 0.42f}, Tex(Surface::Wood));
+    Append(m, end, Place({side * length / 2, radius * 0.9f, 0}, {0, 0, 90}), {0.78f, 0.62f, 0.42f},
+           Tex(Surface::Wood));
   }
   return m;
 }
@@ -340,7 +359,7 @@ MeshData Flowers(uint32_t seed) {
   for (int i = 0; i < 5; ++i) Blade(m, d, 0.35f, 0.02f, {0.3f, 0.5f, 0.22f}, 0.2f);
   const Vec3 petals[] = {{0.95f, 0.85f, 0.3f}, {0.9f, 0.4f, 0.35f}, {0.75f, 0.6f, 0.95f}};
   for (int i = 0; i < 3; ++i) {
-    MeshData bloom = Blob(0);
+    MeshData bloom = Lathe({{0, -0.5f}, {0.5f, 0}, {0, 0.5f}}, 4);
     const float a = d.Range(0, 2 * kPi), r = d.Range(0.02f, 0.1f);
     Append(m, bloom,
            Place({std::cos(a) * r, d.Range(0.22f, 0.34f), std::sin(a) * r}, {}, Vec3{0.06f}),
@@ -433,8 +452,8 @@ void Hand(MeshData& m, Vec3 at, float roll, Vec3 back_euler) {
          kSkinTone, skin, {0, 0, roll});
   // Wrist and sleeve: the sleeve takes the character's material.
   const glm::mat4 arm = Place(at, back_euler);
-  Append(m, Lathe({{0.03f, 0}, {0.034f, 0.06f}}, 8), arm * Place({0, 0, 0}, {-90, 0, 0}),
-         kSkinTone, skin);
+  Append(m, Lathe({{0.03f, 0}, {0.034f, 0.06f}}, 8), arm * Place({0, 0, 0}, {-90, 0, 0}), kSkinTone,
+         skin);
   Append(m, Lathe({{0.036f, 0.05f}, {0.042f, 0.34f}}, 8), arm * Place({0, 0, 0}, {-90, 0, 0}),
          {1, 1, 1}, kOwnLook);
 }
@@ -461,18 +480,45 @@ const std::vector<std::pair<std::string_view, Builder>>& Builders() {
       {"pine_tall", [] { return Pine(2, 13.f, 5); }},
       {"pine_small", [] { return Pine(3, 5.5f, 3); }},
       {"broadleaf", [] { return Broadleaf(4, 8.f, kLeafGreen, kBark, 5); }},
-      {"broadleaf_wide", [] { return Broadleaf(5, 10.f, kLeafGreen * Vec3{1.1f, 0.95f, 0.8f}, kBark, 7); }},
-      {"birch", [] { return Broadleaf(6, 9.f, {0.48f, 0.6f, 0.25f}, kBirchBark, 4); }},
+      {"broadleaf_wide",
+       [] {
+         return Broadleaf(5, 10.f, kLeafGreen * Vec3{1.1f, 0.95f, 0.8f}, kBark, 7);
+       }},
+      {"birch",
+       [] {
+         return Broadleaf(6, 9.f, {0.48f, 0.6f, 0.25f}, kBirchBark, 4);
+       }},
       {"dead_tree", [] { return DeadTree(7, 7.f); }},
-      {"bush", [] { return Bush(8, {0.24f, 0.42f, 0.18f}); }},
-      {"bush_berry", [] { return Bush(9, {0.2f, 0.36f, 0.2f}); }},
-      {"grass", [] { return GrassTuft(10, {0.36f, 0.56f, 0.22f}, 7, 0.45f); }},
-      {"grass_dry", [] { return GrassTuft(11, {0.62f, 0.58f, 0.3f}, 6, 0.5f); }},
+      {"bush",
+       [] {
+         return Bush(8, {0.24f, 0.42f, 0.18f});
+       }},
+      {"bush_berry",
+       [] {
+         return Bush(9, {0.2f, 0.36f, 0.2f});
+       }},
+      {"grass",
+       [] {
+         return GrassTuft(10, {0.36f, 0.56f, 0.22f}, 6, 0.45f);
+       }},
+      {"grass_dry",
+       [] {
+         return GrassTuft(11, {0.62f, 0.58f, 0.3f}, 5, 0.5f);
+       }},
       {"flowers", [] { return Flowers(12); }},
       {"reeds", [] { return Reeds(13); }},
-      {"rock", [] { return Rock(14, {1.f, 0.7f, 0.9f}); }},
-      {"rock_flat", [] { return Rock(15, {1.3f, 0.45f, 1.1f}); }},
-      {"boulder", [] { return Rock(16, {1.f, 0.9f, 1.f}); }},
+      {"rock",
+       [] {
+         return Rock(14, {1.f, 0.7f, 0.9f});
+       }},
+      {"rock_flat",
+       [] {
+         return Rock(15, {1.3f, 0.45f, 1.1f});
+       }},
+      {"boulder",
+       [] {
+         return Rock(16, {1.f, 0.9f, 1.f});
+       }},
       {"log", [] { return Log(17, 3.f, 0.25f); }},
       {"stump", [] { return Stump(18); }},
       {"pistol", [] { return Pistol(); }},
@@ -487,19 +533,26 @@ const std::vector<std::pair<std::string_view, Builder>>& Builders() {
 
 }  // namespace
 
-MeshData BuildModel(std::string_view name) {
+MeshData BuildModel(std::string_view name, int lod) {
+  // Welded: the renderer facets each triangle in its shader.
   for (const auto& [model, build] : Builders())
-    if (model == name) return Facet(build());
+    if (model == name) {
+      g_far = lod > 0;
+      MeshData m = build();
+      g_far = false;
+      return m;
+    }
   return {};
 }
 
-const MeshData* FindModel(std::string_view name) {
-  static std::map<std::string, std::unique_ptr<MeshData>, std::less<>> cache;
-  auto it = cache.find(name);
+const MeshData* FindModel(std::string_view name, int lod) {
+  static std::map<std::pair<std::string, int>, std::unique_ptr<MeshData>, std::less<>> cache;
+  const std::pair<std::string, int> key{std::string(name), lod > 0 ? 1 : 0};
+  auto it = cache.find(key);
   if (it != cache.end()) return it->second.get();
-  MeshData m = BuildModel(name);
+  MeshData m = BuildModel(name, key.second);
   if (m.vertices.empty()) return nullptr;
-  auto& slot = cache[std::string(name)];
+  auto& slot = cache[key];
   slot = std::make_unique<MeshData>(std::move(m));
   return slot.get();
 }

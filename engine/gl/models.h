@@ -15,11 +15,12 @@
 
 namespace engine::gl {
 
-// nullptr for a name that is not a model. Built on first use and kept.
-const MeshData* FindModel(std::string_view name);
+// nullptr for a name that is not a model. Built on first use and kept. `lod` 1 is the far
+// version: the same shape with fewer sides, for what stands far from the eye.
+const MeshData* FindModel(std::string_view name, int lod = 0);
 const std::vector<std::string_view>& ModelNames();
 
 // The model built afresh (what FindModel keeps), empty for an unknown name.
-MeshData BuildModel(std::string_view name);
+MeshData BuildModel(std::string_view name, int lod = 0);
 
 }  // namespace engine::gl

@@ -31,11 +31,10 @@ uniform int uSurfaceKind;  // 0 mesh, 1 terrain, 2 water
 
 out vec3 vWorldPos;
 out vec3 vNormal;
-out vec3 vTangent;
-out vec2 vUv;
+out vec3 vObjPos;  // in the object's own metres, for its texture
 out vec4 vColor;
 out vec4 vSplat;
-flat out vec4 vSurface;  // layer, shine, glow, 0
+flat out vec4 vSurface;  // layer, shine, glow, texture scale
 flat out vec4 vFlash;
 
 // Three travelling waves: the river's moving surface.
@@ -62,42 +61,22 @@ void main() {
     float gust = 0.35 + 0.6 * sin(uTime * 1.7 + phase) + 0.25 * sin(uTime * 3.1 + phase * 1.7);
     world.xz += dir * (aAux.y * uSway * (0.12 + wind * 0.06) * gust * scale.y);
   }
-  vec3 n = mat3(model) * (aNormal / max(scale * scale, vec3(1e-8)));
+  vec3 n = aNormal;
   if (uSurfaceKind == 2) {
     vec2 slope;
     world.y += Wave(world.xz, uTime, slope);
     n = vec3(-slope.x, 1.0, -slope.y);
   }
   vWorldPos = world.xyz;
-  vNormal = n;
+  vNormal = n;  // smooth ground and water; meshes are faceted from their triangles instead
+  vObjPos = aPosition * scale;
   vColor = vec4(aColor * iTint.rgb, iColor.a * iTint.a);
   // Parts that name their own surface keep their colour; the rest take the renderer's look.
   float own = aAux.x > 0.5 ? 0.0 : 1.0;
   vColor.rgb *= mix(vec3(1.0), iColor.rgb, own);
-  vSurface = vec4(own > 0.5 ? iSurface.x : aAux.x - 1.0, iSurface.z, iSurface.w, 0.0);
+  vSurface = vec4(own > 0.5 ? iSurface.x : aAux.x - 1.0, iSurface.z, iSurface.w, iSurface.y);
   vFlash = iFlash;
   vSplat = aAux;
-
-  // One planar projection a triangle, along its normal's main axis, in the object's own metres:
-  // the texture sticks to a moving body and keeps its size on a stretched box.
-  vec3 p = aPosition * scale;
-  vec3 an = abs(aNormal);
-  vec3 tangent;
-  if (an.x >= an.y && an.x >= an.z) {
-    float s = aNormal.x >= 0.0 ? 1.0 : -1.0;
-    vUv = vec2(p.z * s, p.y);
-    tangent = vec3(0.0, 0.0, s);
-  } else if (an.y >= an.z) {
-    float s = aNormal.y >= 0.0 ? 1.0 : -1.0;
-    vUv = vec2(p.x, p.z * s);
-    tangent = vec3(1.0, 0.0, 0.0);
-  } else {
-    float s = aNormal.z >= 0.0 ? 1.0 : -1.0;
-    vUv = vec2(-p.x * s, p.y);
-    tangent = vec3(-s, 0.0, 0.0);
-  }
-  vUv *= iSurface.y;
-  vTangent = mat3(model) * tangent;
   gl_Position = uViewProj * world;
 }
 )";
@@ -105,8 +84,7 @@ void main() {
 constexpr const char* kMeshFragment = R"(
 in vec3 vWorldPos;
 in vec3 vNormal;
-in vec3 vTangent;
-in vec2 vUv;
+in vec3 vObjPos;
 in vec4 vColor;
 in vec4 vSplat;
 flat in vec4 vSurface;
@@ -179,25 +157,30 @@ float Shadow(vec3 n, float facing) {
 }
 #endif
 
-vec3 Perturb(vec3 n, vec3 t, vec3 mapped) {
-  t = normalize(t - n * dot(n, t));
-  vec3 b = cross(t, n);
-  return normalize(t * mapped.x + b * mapped.y + n * mapped.z);
-}
-
 vec3 MapNormal(vec2 uv, float layer) {
   return texture(uNormals, vec3(uv, layer)).xyz * 2.0 - 1.0;
 }
 
+// The normal map's relief on a surface whose texture runs along `uv`, with the frame taken from
+// how position and texture change across the pixel (no tangents needed in the mesh).
+vec3 Relief(vec3 n, vec2 uv, vec3 mapped) {
+  vec3 dp1 = dFdx(vWorldPos), dp2 = dFdy(vWorldPos);
+  vec2 duv1 = dFdx(uv), duv2 = dFdy(uv);
+  vec3 dp2perp = cross(dp2, n), dp1perp = cross(n, dp1);
+  vec3 t = dp2perp * duv1.x + dp1perp * duv2.x;
+  vec3 b = dp2perp * duv1.y + dp1perp * duv2.y;
+  float scale = inversesqrt(max(max(dot(t, t), dot(b, b)), 1e-20));
+  return normalize(t * (mapped.x * scale) + b * (mapped.y * scale) + n * mapped.z);
+}
+
 // The surfaces of the ground, blended by the height field's weights: grass where the others
 // leave room. Only layers with a share are sampled.
-vec3 TerrainAlbedo(vec3 n, inout vec3 mapped) {
+vec3 TerrainAlbedo(vec3 n, out vec2 uv, inout vec3 mapped) {
   vec4 w = clamp(vSplat, 0.0, 1.0);
   float grass = clamp(1.0 - (w.x + w.y + w.z + w.w), 0.0, 1.0);
   float total = max(grass + w.x + w.y + w.z + w.w, 1e-3);
   vec2 top = vWorldPos.xz * 0.35;
-  // Rock on steep ground is projected from the side, so cliffs are not smeared.
-  vec2 side = (abs(n.x) > abs(n.z) ? vWorldPos.zy : vWorldPos.xy) * 0.3;
+  uv = top;
   vec3 albedo = vec3(0.0);
   vec3 relief = vec3(0.0);
   if (grass > 0.01) {
@@ -213,10 +196,9 @@ vec3 TerrainAlbedo(vec3 n, inout vec3 mapped) {
 #endif
   }
   if (w.y > 0.01) {
-    vec2 uv = n.y < 0.75 ? side : top;
-    albedo += w.y * uTerrainColors[2] * texture(uAlbedo, vec3(uv, uTerrainLayers.y)).rgb;
+    albedo += w.y * uTerrainColors[2] * texture(uAlbedo, vec3(top * 0.8, uTerrainLayers.y)).rgb;
 #if NORMAL_MAPS
-    relief += w.y * MapNormal(uv, uTerrainLayers.y);
+    relief += w.y * MapNormal(top * 0.8, uTerrainLayers.y);
 #endif
   }
   if (w.z > 0.01) {
@@ -249,32 +231,45 @@ float FogVisibility(float scale) {
 }
 
 void main() {
-  vec3 n = normalize(vNormal);
   vec3 toEye = normalize(uEye - vWorldPos);
-  if (!gl_FrontFacing) n = -n;  // the back of a blade of grass
+  vec3 n;
   vec3 base;
   vec3 mapped = vec3(0.0, 0.0, 1.0);
+  vec2 uv = vec2(0.0);
   float shine = vSurface.y;
   float glow = vSurface.z;
   float opacity = vColor.a;
-  vec3 tangent = vTangent;
   if (uSurfaceKind == 1) {
-    base = TerrainAlbedo(n, mapped);
-    tangent = vec3(1.0, 0.0, 0.0);
+    n = normalize(vNormal);
+    base = TerrainAlbedo(n, uv, mapped);
   } else if (uSurfaceKind == 2) {
+    n = normalize(vNormal);
     // Deep water darker and clearer, a bright grazing sheen of the sky.
     float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 4.0);
     base = mix(uWaterDeep, uWaterShallow, 0.35 + 0.3 * sin(vWorldPos.x * 0.15 + uTime * 0.3));
     shine = 1.0;
     opacity = mix(0.72, 0.95, fresnel);
   } else {
-    base = vColor.rgb * texture(uAlbedo, vec3(vUv, vSurface.x)).rgb;
+    // The low-poly look: each triangle lit flat, its normal from the triangle itself, facing
+    // the eye (a blade of grass is seen from both sides).
+    n = normalize(cross(dFdx(vWorldPos), dFdy(vWorldPos)));
+    if (dot(n, toEye) < 0.0) n = -n;
+    // The texture goes on along the triangle's main axis in the object's own metres, so it
+    // sticks to a moving body and keeps its size on a stretched box.
+    vec3 face = cross(dFdx(vObjPos), dFdy(vObjPos));
+    vec3 a = abs(face);
+    if (a.x >= a.y && a.x >= a.z) uv = vObjPos.zy;
+    else if (a.y >= a.z) uv = vObjPos.xz;
+    else uv = vObjPos.xy;
+    uv *= vSurface.w;
+    base = vColor.rgb * texture(uAlbedo, vec3(uv, vSurface.x)).rgb;
 #if NORMAL_MAPS
-    mapped = MapNormal(vUv, vSurface.x);
+    mapped = MapNormal(uv, vSurface.x);
 #endif
   }
+  vec3 geometric = n;
 #if NORMAL_MAPS
-  if (uSurfaceKind != 2) n = Perturb(n, tangent, mapped);
+  if (uSurfaceKind != 2) n = Relief(n, uv, mapped);
 #endif
 
   vec3 display;
@@ -290,7 +285,7 @@ void main() {
     float facing = dot(n, uSunDir);
     float diffuse = max(facing, 0.0);
 #if SHADOW_TAPS > 0
-    float shadow = diffuse > 0.0 ? Shadow(normalize(vNormal), facing) : 0.0;
+    float shadow = dot(geometric, uSunDir) > 0.0 ? Shadow(geometric, facing) : 0.0;
 #else
     float shadow = 1.0;
 #endif
