@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "ads/coins.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "platform/settings_keys.h"
+#include "session/win_bonus.h"
 
 void adsCoins_onwin::OnEnable() {
   platform::SettingsStore& settings = engine().settings();
   const int before = platform::settings::kCoins.Get(settings);
   engine::log::Info(std::to_string(before));
-  engine::log::Info(std::to_string(AddCoins(settings, kBonusCoins)));
+  engine::log::Info(std::to_string(win_bonus::PayOnShow(settings, kBonusCoins)));
 }

@@ -5,6 +5,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "kits/adsdk/mediation_sdk.h"
+#include "platform/settings_keys.h"
+#include "platform/settings_transaction.h"
 
 void Rewarded_video_compl::OnCreate() {
   if (AdManager* ads = AdManager::Require("Rewarded_video_compl RequestRewarded"))
@@ -25,7 +27,11 @@ void Rewarded_video_compl::OnDisable() {
 void Rewarded_video_compl::RewardedVideoCompleted(const std::string& /*adUnitId*/,
                                                   const std::string& /*label*/, float /*amount*/) {
   engine::log::Info("Rewarded video Completed");
-  AddCoins(engine().settings(), kCoinsPerReward);
+  // The coins and the status the message reads land together, or neither does.
+  platform::SettingsTransaction pay(engine().settings());
+  AddCoins(pay, kCoinsPerReward);
+  platform::settings::kReward.Set(pay, kRewardedStatus);
+  pay.Apply();
   if (AdManager* ads = AdManager::Require("Rewarded_video_compl RequestRewarded"))
     ads->RequestRewarded();
 }

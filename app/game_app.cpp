@@ -6,6 +6,7 @@
 #include "app/game_host.h"
 #include "app/game_loop.h"
 #include "app/game_setup.h"
+#include "app/platform_kind.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/process_state.h"
@@ -22,8 +23,10 @@ int RunGame(const Options& o) {
 
   engine::EngineConfig config;
   config.seed = o.seed;
+  config.platform = RunningPlatformKind();
   engine::Engine eng(config);
-  if (!SetUpEngine(eng, o)) return 2;
+  Persistence persistence;
+  if (!SetUpEngine(eng, o, &persistence)) return 2;
 
   std::string error;
   std::unique_ptr<FrameHost> host = CreateHost(eng, o, &error);
@@ -37,6 +40,7 @@ int RunGame(const Options& o) {
 
   eng.StartScene(o.scene);
   const int status = RunLoop(eng, *host, o, script.get(), bot.get());
+  FinishPersistence(eng, persistence);
   engine::ResetProcessState();  // closes the log file too
   return status;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,10 +12,8 @@
 #include "engine/log.h"
 #include "game/input_bindings.h"
 #include "game/scene_registry.h"
-#include "platform/local_data_folder.h"
 #include "platform/sdl_asset_source.h"
-#include "platform/sqlite_settings_store.h"
-#include "platform/system_url_opener.h"
+#include "platform/sdl_url_opener.h"
 #include "session/game_manager.h"
 
 namespace app {
@@ -31,11 +30,34 @@ std::string DefaultDataDir() {
   return dir;
 }
 
-std::optional<std::string> ReadFile(const std::string& path) {
+// A script is a person's list of steps: a few thousand lines at most. The cap keeps a runaway
+// file (or a device) from being read whole into memory.
+constexpr std::uintmax_t kMaxScriptBytes = 4u << 20;
+
+// The script's text, or nothing with the reason in `why`.
+std::optional<std::string> ReadScriptFile(const std::string& path, std::string* why) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    *why = "cannot read the script " + path;
+    return std::nullopt;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    *why = "the script " + path + " is not a file";
+    return std::nullopt;
+  }
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxScriptBytes) {
+    *why = "the script " + path + " is larger than 4 MiB";
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
   std::stringstream s;
-  s << in.rdbuf();
+  if (!in || !(s << in.rdbuf())) {
+    if (size == 0) return std::string();
+    *why = "cannot read the script " + path;
+    return std::nullopt;
+  }
   return s.str();
 }
 
@@ -71,9 +93,10 @@ bool SetUpProcess(const Options& o) {
 
 bool LoadScript(const Options& o, std::unique_ptr<ScriptRunner>* script) {
   if (o.script.empty()) return true;
-  auto text = ReadFile(o.script);
+  std::string why;
+  auto text = ReadScriptFile(o.script, &why);
   if (!text) {
-    std::fprintf(stderr, "emberwild: cannot read the script %s\n", o.script.c_str());
+    std::fprintf(stderr, "emberwild: %s\n", why.c_str());
     return false;
   }
   std::string error;
@@ -86,28 +109,13 @@ bool LoadScript(const Options& o, std::unique_ptr<ScriptRunner>* script) {
   return true;
 }
 
-bool SetUpEngine(engine::Engine& eng, const Options& o) {
+bool SetUpEngine(engine::Engine& eng, const Options& o, Persistence* persistence) {
   auto assets = OpenAssets(o.content_dir);
   if (!assets) return false;
   eng.SetAssets(assets);
   const std::string data_dir = o.data_dir.empty() ? DefaultDataDir() : o.data_dir;
-  auto folder = std::make_shared<platform::LocalDataFolder>(data_dir);
-  if (!folder->ready()) {
-    std::fprintf(stderr, "emberwild: the data folder %s cannot be created\n", data_dir.c_str());
-    return false;
-  }
-  eng.SetDataFolder(folder);
-  std::string error;
-  if (auto store = platform::SqliteSettingsStore::OpenInFolder(data_dir, &error)) {
-    store->SetErrorHandler(
-        [](std::string_view e) { engine::log::Error("Settings: " + std::string(e)); });
-    eng.SetSettings(std::move(store));
-  } else {
-    std::fprintf(stderr, "emberwild: settings cannot be kept in %s (%s); they last this run only\n",
-                 data_dir.c_str(), error.c_str());
-    engine::log::Warning("Settings are kept in memory only: " + error);
-  }
-  eng.SetUrlOpener(std::make_shared<platform::SystemUrlOpener>());
+  *persistence = SetUpPersistence(eng, data_dir);
+  eng.SetUrlOpener(std::make_shared<platform::SdlUrlOpener>());
 
   game::RegisterScenes(eng);
   game::SetUpInput(eng);

@@ -1,22 +1,6 @@
 // emberwild: the game. See --help.
-#include <cstdio>
-#include <string>
-#include <vector>
-
-#include "app/game_app.h"
-#include "app/options.h"
+#include "app/entry.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  std::string error;
-  auto options = app::ParseOptions(args, &error);
-  if (!options) {
-    std::fprintf(stderr, "emberwild: %s\n", error.c_str());
-    return 2;
-  }
-  if (options->help) {
-    std::fputs(app::HelpText().c_str(), stdout);
-    return 0;
-  }
-  return app::RunGame(*options);
+  return app::Main(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/host/frame_host.h"
+#include "app/survivor_commands.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -196,6 +197,19 @@ Step Sky(const ScriptCommand& c, ScriptContext& ctx) {
   return Step::Done();
 }
 
+// hurt takes an amount, or an amount and the world point the blow comes from.
+std::string HurtArgs(ScriptCommand& c) {
+  if (c.args.size() != 1 && c.args.size() != 4) return "takes AMOUNT, or AMOUNT X Y Z";
+  return Numbers()(c);
+}
+
+// The commands that reach the local player's hub (app/survivor_commands.h).
+Step Survivor(const ScriptCommand& c, ScriptContext& ctx) {
+  const std::optional<std::string> why = RunSurvivorCommand(c, ctx.engine);
+  if (!why) return Step::Fail("unknown command");
+  return why->empty() ? Step::Done() : Step::Fail(*why);
+}
+
 Step Look(const ScriptCommand& c, ScriptContext& ctx) {
   ctx.engine.input().AddLook({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
   return Step::Done();
@@ -305,6 +319,15 @@ const std::vector<CommandSpec>& ScriptCommands() {
        "hold the scene's sky at HOUR (0 .. 24), and switch at once to WEATHER (Clear, Overcast, "
        "Rain, Fog or Storm) when given",
        1, 2, SkyArgs, Sky},
+      {"hurt", "AMOUNT [X Y Z]",
+       "a damage attempt of AMOUNT through the local player's health change, coming from world "
+       "point X Y Z (none: no origin); fails when no player hub is in play or the attempt is "
+       "refused",
+       1, 4, HurtArgs, Survivor},
+      {"expect-value", "MEMBER VALUE",
+       "a member of the local player's hub reads VALUE: numbers within 0.01 (a vector as its two "
+       "or three numbers, a flag as true/false or 1/0), other members by their text",
+       2, 4, NoCheck, Survivor},
       {"screenshot", "FILE.png", "write what the window shows (window runs only)", 1, 1, NoCheck,
        Screenshot},
       {"quit", "", "end the run with status 0", 0, 0, NoCheck, Quit},

@@ -10,7 +10,9 @@ bool Animator::GetBool(const std::string& name) const {
 }
 
 bool Animator::ConsumeTrigger(const std::string& name) {
-  return triggers_.erase(name) > 0;
+  if (!triggers_.erase(name)) return false;
+  ++parameter_version_;
+  return true;
 }
 
 float Animator::GetFloat(const std::string& name) const {
@@ -58,11 +60,11 @@ void Animator::OnDestroy() {
   system_ = nullptr;
 }
 
-bool Animator::ConditionsHold(const AnimatorTransition& t) const {
-  for (const AnimatorCondition& c : t.conditions) {
-    const AnimatorParameter* p = controller_->FindParameter(c.parameter);
-    if (!p) return false;
-    switch (p->type) {
+bool Animator::ConditionsHold(const AnimatorTransition& t,
+                              const AnimatorParameterType* types) const {
+  for (size_t i = 0; i < t.conditions.size(); ++i) {
+    const AnimatorCondition& c = t.conditions[i];
+    switch (types[i]) {
       case AnimatorParameterType::Trigger:
         if (!IsTriggerSet(c.parameter)) return false;
         break;

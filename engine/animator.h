@@ -6,6 +6,7 @@
 // Without a controller an Animator only keeps its parameters, which is all some characters
 // need. With one, bones are the object's descendants named by the clips' curves, found when the
 // controller is set (or Rebind is called); their local transforms when bound are the rest pose.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,14 +22,26 @@ class Transform;
 
 class Animator : public Component {
  public:
-  void SetBool(const std::string& name, bool v) { bools_[name] = v; }
+  void SetBool(const std::string& name, bool v) {
+    bool& b = bools_[name];
+    if (b != v) ++parameter_version_;
+    b = v;
+  }
   bool GetBool(const std::string& name) const;
-  void SetTrigger(const std::string& name) { triggers_[name] = true; }
-  void ResetTrigger(const std::string& name) { triggers_.erase(name); }
+  void SetTrigger(const std::string& name) {
+    if (triggers_.emplace(name, true).second) ++parameter_version_;
+  }
+  void ResetTrigger(const std::string& name) {
+    if (triggers_.erase(name)) ++parameter_version_;
+  }
   // True once per SetTrigger: reading it consumes it, as a state machine would.
   bool ConsumeTrigger(const std::string& name);
   bool IsTriggerSet(const std::string& name) const { return triggers_.count(name) > 0; }
-  void SetFloat(const std::string& name, float v) { floats_[name] = v; }
+  void SetFloat(const std::string& name, float v) {
+    float& f = floats_[name];
+    if (f != v) ++parameter_version_;
+    f = v;
+  }
   float GetFloat(const std::string& name) const;
   void SetLayerWeight(int layer, float w) { weights_[layer] = w; }
   // The base layer weighs 1 unless set; other layers their controller's default (else 0).
@@ -65,13 +78,17 @@ class Animator : public Component {
   struct Runtime;
 
  private:
-  bool ConditionsHold(const AnimatorTransition& t) const;
+  // `types` holds the type of each condition's parameter.
+  bool ConditionsHold(const AnimatorTransition& t, const AnimatorParameterType* types) const;
   void Consume(const AnimatorTransition& t);
 
   std::map<std::string, bool> bools_;
   std::map<std::string, bool> triggers_;
   std::map<std::string, float> floats_;
   std::map<int, float> weights_;
+  // Counts changes of the parameters: a layer whose transitions wait on parameters alone
+  // (no exit time) looks at them again only once something changed.
+  uint64_t parameter_version_ = 0;
   std::shared_ptr<const AnimatorController> controller_;
   std::shared_ptr<Runtime> runtime_;
   AnimationSystem* system_ = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/interface_layers.h"
 #include "engine/log.h"
 #include "engine/navigation.h"
+#include "engine/notices.h"
 #include "engine/physics.h"
 #include "engine/routine_scheduler.h"
 #include "engine/timers.h"
@@ -40,6 +41,7 @@ Engine::Engine(EngineConfig config) : config_(config), random_(config.seed) {
   routines_ = std::make_unique<RoutineScheduler>();
   physics_ = std::make_unique<PhysicsWorld>(*this);
   navigation_ = std::make_unique<Navigation>(*this);
+  notices_ = std::make_unique<Notices>(*this);
   keep_alive_ = std::make_unique<Scene>(*this, kKeepAliveName, -1);
 }
 

@@ -47,6 +47,7 @@ class Navigation;
 class RenderBackend;
 class TimerQueue;
 class RoutineScheduler;
+class Notices;
 
 enum class PlatformKind { Linux, Android };
 enum class Orientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
@@ -192,6 +193,8 @@ class Engine {
   // both belong to a scene and start empty with each.
   ScreenEffects& screenEffects() { return screen_effects_; }
   Particles& particles() { return particles_; }
+  // Lines the player must read (what could not be saved); see engine/notices.h.
+  Notices& notices() { return *notices_; }
   PlatformKind platform() const { return config_.platform; }
   void SetPlatform(PlatformKind kind) { config_.platform = kind; }
   const EngineConfig& config() const { return config_; }
@@ -275,6 +278,7 @@ class Engine {
   NoiseBoard noises_{time_};
   std::unique_ptr<TimerQueue> timers_;
   std::unique_ptr<RoutineScheduler> routines_;
+  std::unique_ptr<Notices> notices_;
   RenderBackend* render_ = nullptr;
   std::shared_ptr<platform::AssetSource> assets_;
   std::shared_ptr<platform::SettingsStore> settings_;

@@ -48,26 +48,9 @@ void GameObject::SetActive(bool on) {
 void GameObject::RefreshHierarchyActive(bool parent_active) {
   const bool now = parent_active && active_self_;
   if (now == active_in_hierarchy_) return;
-  active_in_hierarchy_ = now;
-  const bool deferred = engine().in_scene_build_;
-  // Copy: callbacks may add components or children.
-  auto comps = components_;
-  if (now) {
-    if (!deferred)
-      for (auto& c : comps) {
-        if (c->destroyed_ || !active_in_hierarchy_) continue;
-        if (!c->created_) {
-          c->created_ = true;
-          c->OnCreate();
-        }
-        if (c->enabled_ && !c->live_enabled_ && active_in_hierarchy_) {
-          c->live_enabled_ = true;
-          c->SyncRunnable();
-          c->OnEnable();
-        }
-      }
-  } else {
-    for (auto& c : comps) {
+  if (!now) {
+    active_in_hierarchy_ = false;
+    for (auto& c : components_) {
       engine().routines().StopAll(*c);
       if (c->live_enabled_) {
         c->live_enabled_ = false;
@@ -75,9 +58,40 @@ void GameObject::RefreshHierarchyActive(bool parent_active) {
         c->OnDisable();
       }
     }
+    auto kids = children_;
+    for (GameObject* ch : kids) ch->RefreshHierarchyActive(false);
+    return;
   }
-  auto kids = children_;
-  for (GameObject* ch : kids) ch->RefreshHierarchyActive(active_in_hierarchy_);
+  // The whole branch is active before any of it wakes, so a component's OnCreate sees its active
+  // children as active (a menu that gathers its tabs, say).
+  std::vector<GameObject*> woken;
+  MarkActive(woken);
+  if (engine().in_scene_build_) return;
+  for (GameObject* o : woken) o->WakeComponents();
+}
+
+void GameObject::MarkActive(std::vector<GameObject*>& woken) {
+  active_in_hierarchy_ = true;
+  woken.push_back(this);
+  for (GameObject* ch : children_)
+    if (ch->active_self_ && !ch->active_in_hierarchy_ && !ch->destroyed_) ch->MarkActive(woken);
+}
+
+void GameObject::WakeComponents() {
+  // Copy: callbacks may add components or children.
+  auto comps = components_;
+  for (auto& c : comps) {
+    if (c->destroyed_ || !active_in_hierarchy_) continue;
+    if (!c->created_) {
+      c->created_ = true;
+      c->OnCreate();
+    }
+    if (c->enabled_ && !c->live_enabled_ && active_in_hierarchy_) {
+      c->live_enabled_ = true;
+      c->SyncRunnable();
+      c->OnEnable();
+    }
+  }
 }
 
 void GameObject::SetParent(GameObject* new_parent, bool keep_world) {
@@ -116,6 +130,10 @@ void GameObject::SetSiblingIndex(size_t index) {
 }
 
 void GameObject::TransformChanged() {
+  // A pose is read through its parent's, so while this one is unknown (nobody read it since it
+  // was last forgotten) nothing below is known either, and the bodies below were told then: an
+  // animated body's bones, moved every frame and read by nobody headless, cost no walk.
+  if (!transform_.anyKnown()) return;
   transform_.ForgetWorld();
   if (physics_bodies_ > 0) engine().physics().ObjectMoved(*this);
   for (GameObject* child : children_) child->TransformChanged();

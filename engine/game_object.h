@@ -114,6 +114,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Physics bookkeeping: the world counts the colliders of this object that it holds, so that a
   // move tells it only when one of them must follow.
   void CountPhysicsBodies(int delta) { physics_bodies_ += delta; }
+  int physicsBodies() const { return physics_bodies_; }
 
  private:
   friend class Scene;
@@ -141,6 +142,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void RefreshHierarchyActive(bool parent_active);
   // This object's world pose may have changed, and with it its descendants'.
   void TransformChanged();
+  void MarkActive(std::vector<GameObject*>& woken);
+  void WakeComponents();
 
   Scene* scene_;
   std::string name_;

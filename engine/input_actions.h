@@ -6,7 +6,7 @@
 // by action name at run time, and can put the defaults back.
 //
 //   InputActions& actions = engine.input().actions();
-//   actions.Declare({"OpenInventory", ActionKind::Button, {{"I"}, {"Pad Back"}}});
+//   actions.Declare({"OpenInventory", ActionKind::Button, {{"I"}, {"Pad DpadUp"}}});
 //   if (engine.input().Pressed("OpenInventory")) ...
 #include <optional>
 #include <string>

@@ -48,6 +48,9 @@ inline constexpr std::string_view kTouchCrouch = "Touch Crouch";
 inline constexpr std::string_view kTouchReload = "Touch Reload";
 inline constexpr std::string_view kTouchWeapon = "Touch Weapon";
 inline constexpr std::string_view kTouchPause = "Touch Pause";
+inline constexpr std::string_view kTouchAim = "Touch Aim";
+inline constexpr std::string_view kTouchSprint = "Touch Sprint";
+inline constexpr std::string_view kTouchInteract = "Touch Interact";
 
 // Kept for the input itself: an action pressed by name (a bot, a script's `press`) is held as
 // the control "action:NAME", which no binding may name.

@@ -13,18 +13,23 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   template <class U>
-  Ref(const std::shared_ptr<U>& p) : p_(p) {}
+  Ref(const std::shared_ptr<U>& p) : p_(p), raw_(p.get()) {}
   template <class U>
-  Ref(const Ref<U>& other) : p_(other.weak()) {}
+  Ref(const Ref<U>& other) : p_(other.weak()), raw_(other.raw_) {}
   // From a raw pointer to an object that the engine owns (every object and component is).
   Ref(T* raw) {
-    if (raw) p_ = std::static_pointer_cast<T>(raw->shared_from_this());
+    if (raw) {
+      p_ = std::static_pointer_cast<T>(raw->shared_from_this());
+      raw_ = raw;
+    }
   }
   Ref(T& raw) : Ref(&raw) {}
 
+  // The engine runs on one thread, so whether the target still lives is one look at its count
+  // (no lock of the weak pointer): per-frame lookups through references stay cheap.
   T* get() const {
-    T* t = p_.lock().get();
-    return (t && !t->IsDestroyedOrPending()) ? t : nullptr;
+    if (!raw_ || p_.expired()) return nullptr;
+    return raw_->IsDestroyedOrPending() ? nullptr : raw_;
   }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
@@ -32,10 +37,16 @@ class Ref {
   bool operator==(const Ref& o) const { return get() == o.get(); }
   bool operator==(const T* o) const { return get() == o; }
   const std::weak_ptr<T>& weak() const { return p_; }
-  void reset() { p_.reset(); }
+  void reset() {
+    p_.reset();
+    raw_ = nullptr;
+  }
 
  private:
+  template <class U>
+  friend class Ref;
   std::weak_ptr<T> p_;
+  T* raw_ = nullptr;
 };
 
 }  // namespace engine

@@ -51,6 +51,8 @@ class Transform {
   friend class GameObject;
   // The world pose may differ now (this object's or an ancestor's local values, or its parent).
   void ForgetWorld() { world_known_ = inverse_known_ = rotation_known_ = false; }
+  // Whether any world value is cached (the world pose, its inverse or the world rotation).
+  bool anyKnown() const { return world_known_ || inverse_known_ || rotation_known_; }
   const glm::mat4& WorldToLocal() const;
 
   GameObject& owner_;

@@ -8,6 +8,7 @@
 #include "frontend/coins_balance.h"
 #include "frontend/scene_start.h"
 #include "platform/settings_keys.h"
+#include "platform/settings_transaction.h"
 #include "session/game_manager.h"
 #include "session/initialize_game.h"
 
@@ -115,15 +116,22 @@ void PlayerSelection::Buy_btn_fun() {
   engine::log::Info("Current_value is " + std::to_string(current));
   if (current < 0 || current >= static_cast<int>(Players.size())) return;
   PlayerAttributes& player = Players[current];
-  const int coins = frontend::CoinBalance();
+  platform::SettingsStore& store = engine().settings();
+  const int coins = platform::settings::kCoins.Get(store);
   if (coins < player.price) return;
-  frontend::SetCoinBalance(coins - player.price);
+  // The coins and the character change hands in one commit: a crash or a refused write between
+  // them can never take the coins and keep the character locked.
+  platform::SettingsTransaction buy(store);
+  platform::settings::kCoins.Set(buy, coins - player.price);
+  platform::settings::kCurrentUnlock.Set(buy, current, true);
+  const platform::CommitResult bought = buy.Apply();
+  // A store that took nothing (the game's own store holds what it cannot write yet) leaves the
+  // character locked on screen too.
+  if (bought == platform::CommitResult::Failed || bought == platform::CommitResult::Busy) return;
   player.Locked = false;
   SetActive(player.Unlock_at, false);
   SetActive(player.Unlock_coins, false);
   SetPlayButtons(false);
-  platform::SettingsStore& store = engine().settings();
-  platform::settings::kCurrentUnlock.Set(store, current, true);
   engine::log::Info("Current_value is " +
                     std::to_string(platform::settings::kCurrentUnlock.Get(store, current) ? 1 : 0));
 }

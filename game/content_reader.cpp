@@ -85,6 +85,21 @@ void ContentObject::ReadClip(const std::string& member, std::string& out) {
   out = clip;
 }
 
+void ContentObject::ReadClips(const std::string& member, std::vector<std::string>& out) {
+  const nlohmann::json* j = Member(member);
+  if (!j) return;
+  if (!j->is_array()) return Fail(member, "must be a list of sounds");
+  std::vector<std::string> clips;
+  for (const auto& e : *j) {
+    if (!e.is_string()) return Fail(member, "must be a list of sounds");
+    const std::string clip = e.get<std::string>();
+    if (!platform::clips::Find(clip))
+      return Fail(member, "'" + clip + "' is not a sound the game knows");
+    clips.push_back(clip);
+  }
+  out = std::move(clips);
+}
+
 void ContentObject::Read(const std::string& member, int& out) {
   if (auto* j = Member(member)) {
     if (j->is_number_integer() && j->get<long long>() >= INT32_MIN &&

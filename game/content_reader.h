@@ -42,6 +42,8 @@ class ContentObject {
   // A sound clip by name: one of platform/clips.h (the game synthesises its sounds, so no other
   // can play), or "" for none.
   void ReadClip(const std::string& member, std::string& out);
+  // A list of them; each must be known, none may be "".
+  void ReadClips(const std::string& member, std::vector<std::string>& out);
   // An enumeration given by name: `names[i]` is value i.
   void ReadEnum(const std::string& member, int& out, const std::vector<std::string>& names);
   // Sub-objects and arrays of them.

@@ -89,6 +89,9 @@ class GameController : public MissionController {
   void SetGameOverReason(int reasonIndex);
   engine::Routine OnLevelStatus();
   void UpdateLevel();
+  // Records the bonus that `dialog` pays when it shows as owed from the win on (session/
+  // win_bonus.h), just before the win is saved.
+  void OweWinBonus(engine::GameObject* dialog);
 
   // --- HUD and dialog buttons ---
   void PauseGame();

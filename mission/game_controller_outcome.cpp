@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ads/ad_manager.h"
+#include "ads/ads_coins_onwin.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -14,6 +15,7 @@
 #include "session/reward_types.h"
 #include "session/save_data.h"
 #include "session/save_load.h"
+#include "session/win_bonus.h"
 
 namespace {
 
@@ -205,15 +207,27 @@ engine::Routine GameController::OnLevelStatus() {
     co_await engine::WaitForSeconds{GameLooseDelay};
     SetActive(Game_Elements.LevelFailed, true);
   } else {
+    engine::GameObject* dialog =
+        (currentLevel == PlayableLevels ? Game_Elements.FinalComplete : Game_Elements.LevelComplete)
+            .get();
+    OweWinBonus(dialog);
     UpdateLevel();
     co_await engine::WaitForSeconds{GameWinDelay};
-    SetActive(
-        currentLevel == PlayableLevels ? Game_Elements.FinalComplete : Game_Elements.LevelComplete,
-        true);
+    if (dialog) dialog->SetActive(true);
   }
   co_await engine::WaitForSeconds{2};
   engine().SetTimeScale(0);
   ShowInterstitial();
+}
+
+void GameController::OweWinBonus(engine::GameObject* dialog) {
+  // Only a dialog that will show now pays: one already up does not show again.
+  if (!dialog || dialog->activeSelf()) return;
+  auto* bonus = dialog->GetComponentInChildren<adsCoins_onwin>(true);
+  if (!bonus || !bonus->enabled() || !bonus->gameObject().activeSelf()) return;
+  const SaveData* progress = SaveData::Instance.get();
+  const bool saves = progress && currentLevel == progress->Level;
+  win_bonus::Owe(engine().settings(), adsCoins_onwin::kBonusCoins, saves ? currentLevel + 1 : 0);
 }
 
 void GameController::UpdateLevel() {
@@ -241,6 +255,7 @@ void GameController::ResumeGame() {
 }
 
 void GameController::RetryLevel() {
+  win_bonus::Forgo(engine().settings());
   SetActive(Game_Elements.LoadingScreen, true);
   engine().LoadScene(scene().buildIndex());
 }
@@ -253,6 +268,7 @@ void GameController::NextLevel() {
 }
 
 void GameController::MainMenu() {
+  win_bonus::Forgo(engine().settings());
   ShowInterstitial();
   SetActive(Game_Elements.LoadingScreen, true);
   LoadScene(PreviousScene);

@@ -11,28 +11,55 @@
 #include <string_view>
 
 // clang-format off
-#define EMBERWILD_CLIPS(X)                     \
-  X(kClick,      "click",       0.04f)         \
-  X(kBeep,       "beep",        0.15f)         \
-  X(kShotPistol, "shot_pistol", 0.35f)         \
-  X(kShotRifle,  "shot_rifle",  0.5f)          \
-  X(kScream,     "scream",      0.9f)          \
-  X(kDeath,      "death",       1.2f)          \
-  X(kDrownDeath, "drown_death", 1.6f)          \
-  X(kWin,        "win",         1.4f)          \
-  X(kFail,       "fail",        1.6f)          \
-  X(kCountdown,  "countdown",   0.12f)         \
-  X(kMusicLoop,  "music_loop",  8.0f)          \
-  X(kReload,     "reload",      0.6f)          \
-  X(kHit,        "hit",         0.18f)         \
-  X(kRainLoop,   "rain_loop",   4.0f)          \
-  X(kThunder,    "thunder",     3.5f)          \
-  X(kHitMarker,  "hit_marker",  0.09f)         \
-  X(kKillConfirm, "kill_confirm", 0.45f)       \
-  X(kHurt,       "hurt",        0.3f)          \
-  X(kHeartbeat,  "heartbeat",   0.9f)          \
-  X(kReloadDone, "reload_done", 0.2f)          \
-  X(kObjective,  "objective",   0.7f)          \
+#define EMBERWILD_CLIPS(X)                          \
+  X(kClick,      "click",       0.04f)              \
+  X(kBeep,       "beep",        0.15f)              \
+  X(kShotPistol, "shot_pistol", 0.35f)              \
+  X(kShotRifle,  "shot_rifle",  0.5f)               \
+  X(kScream,     "scream",      0.9f)               \
+  X(kDeath,      "death",       1.2f)               \
+  X(kDrownDeath, "drown_death", 1.6f)               \
+  X(kWin,        "win",         1.4f)               \
+  X(kFail,       "fail",        1.6f)               \
+  X(kCountdown,  "countdown",   0.12f)              \
+  X(kMusicLoop,  "music_loop",  8.0f)               \
+  X(kReload,     "reload",      0.6f)               \
+  X(kHit,        "hit",         0.18f)              \
+  X(kRainLoop,   "rain_loop",   4.0f)               \
+  X(kThunder,    "thunder",     3.5f)               \
+  X(kCannibalHowl,       "cannibal_howl",     1.30f) \
+  X(kCannibalScream,     "cannibal_scream",   0.80f) \
+  X(kCannibalScream2,    "cannibal_scream2",  0.60f) \
+  X(kCannibalAttack,     "cannibal_attack",   0.45f) \
+  X(kCannibalHurt,       "cannibal_hurt",     0.35f) \
+  X(kCannibalDeath,      "cannibal_death",    1.30f) \
+  X(kRunnerHowl,         "runner_howl",       1.30f) \
+  X(kRunnerScream,       "runner_scream",     0.80f) \
+  X(kRunnerScream2,      "runner_scream2",    0.60f) \
+  X(kRunnerAttack,       "runner_attack",     0.45f) \
+  X(kRunnerHurt,         "runner_hurt",       0.35f) \
+  X(kRunnerDeath,        "runner_death",      1.30f) \
+  X(kBruteHowl,          "brute_howl",        1.30f) \
+  X(kBruteScream,        "brute_scream",      0.80f) \
+  X(kBruteScream2,       "brute_scream2",     0.60f) \
+  X(kBruteAttack,        "brute_attack",      0.45f) \
+  X(kBruteHurt,          "brute_hurt",        0.35f) \
+  X(kBruteDeath,         "brute_death",       1.30f) \
+  X(kLeaperHowl,         "leaper_howl",       1.30f) \
+  X(kLeaperScream,       "leaper_scream",     0.80f) \
+  X(kLeaperScream2,      "leaper_scream2",    0.60f) \
+  X(kLeaperAttack,       "leaper_attack",     0.45f) \
+  X(kLeaperHurt,         "leaper_hurt",       0.35f) \
+  X(kLeaperDeath,        "leaper_death",      1.30f) \
+  X(kSwing,              "swing",             0.28f) \
+  X(kEat,                "eat",               0.45f) \
+  X(kBowShot,            "bow_shot",          0.4f) \
+  X(kHitMarker,  "hit_marker",  0.09f)              \
+  X(kKillConfirm, "kill_confirm", 0.45f)            \
+  X(kHurt,       "hurt",        0.3f)               \
+  X(kHeartbeat,  "heartbeat",   0.9f)               \
+  X(kReloadDone, "reload_done", 0.2f)               \
+  X(kObjective,  "objective",   0.7f)               \
   X(kImpact,     "impact",      0.16f)
 // clang-format on
 

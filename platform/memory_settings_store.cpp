@@ -1,10 +1,8 @@
 #include "platform/memory_settings_store.h"
 
-namespace platform {
+#include <utility>
 
-int MemorySettingsStore::GetInt(std::string_view key, int default_value) {
-  return Find(key).value_or(default_value);
-}
+namespace platform {
 
 std::optional<int> MemorySettingsStore::Find(std::string_view key) {
   const auto it = values_.find(key);
@@ -12,12 +10,16 @@ std::optional<int> MemorySettingsStore::Find(std::string_view key) {
   return it->second;
 }
 
-void MemorySettingsStore::SetInt(std::string_view key, int value) {
-  values_.insert_or_assign(std::string(key), value);
-}
-
-void MemorySettingsStore::DeleteKey(std::string_view key) {
-  if (const auto it = values_.find(key); it != values_.end()) values_.erase(it);
+CommitResult MemorySettingsStore::Commit(std::span<const SettingWrite> writes) {
+  if (refusal_ != CommitResult::Done) return refusal_;
+  for (const SettingWrite& w : writes) {
+    if (w.value)
+      values_.insert_or_assign(w.key, *w.value);
+    else if (const auto it = values_.find(w.key); it != values_.end())
+      values_.erase(it);
+  }
+  ++commits_;
+  return CommitResult::Done;
 }
 
 std::vector<std::string> MemorySettingsStore::Keys() const {
@@ -25,6 +27,11 @@ std::vector<std::string> MemorySettingsStore::Keys() const {
   keys.reserve(values_.size());
   for (const auto& [key, value] : values_) keys.push_back(key);
   return keys;
+}
+
+void MemorySettingsStore::RefuseCommits(CommitResult result, std::string why) {
+  refusal_ = result;
+  refusal_why_ = std::move(why);
 }
 
 }  // namespace platform

@@ -11,16 +11,22 @@ namespace platform {
 
 class MemorySettingsStore final : public SettingsStore {
  public:
-  int GetInt(std::string_view key, int default_value = 0) override;
   std::optional<int> Find(std::string_view key) override;
-  void SetInt(std::string_view key, int value) override;
-  void DeleteKey(std::string_view key) override;
+  CommitResult Commit(std::span<const SettingWrite> writes) override;
+  std::string WhyNotDone() const override { return refusal_why_; }
 
   // Every stored key, in byte order (tests check that only registered keys are written).
   std::vector<std::string> Keys() const;
+  // Makes every later commit end with `result` and write nothing, as a locked, full or
+  // read-only database would (Done again lets commits through); for tests of the callers.
+  void RefuseCommits(CommitResult result, std::string why = {});
+  int commits() const { return commits_; }  // commits that stored their writes
 
  private:
   std::map<std::string, int, std::less<>> values_;
+  CommitResult refusal_ = CommitResult::Done;
+  std::string refusal_why_;
+  int commits_ = 0;
 };
 
 }  // namespace platform

@@ -66,6 +66,14 @@ class IntSetting {
   int Get(SettingsStore& store) const { return GetKey(store, info_.key); }
   // Writes the value held to the range.
   void Set(SettingsStore& store, int value) const { SetKey(store, info_.key, value); }
+  // Adds `delta` to the value read and writes the sum held to the range (a balance stops at its
+  // end instead of wrapping round); returns the sum written.
+  int Add(SettingsStore& store, long long delta) const {
+    const long long sum = static_cast<long long>(Get(store)) + delta;
+    const int held = static_cast<int>(std::clamp<long long>(sum, info_.min, info_.max));
+    Set(store, held);
+    return held;
+  }
   void Clear(SettingsStore& store) const { store.DeleteKey(info_.key); }
   // What the store holds, unchecked, for code that reports a bad value itself.
   std::optional<int> Stored(SettingsStore& store) const { return store.Find(info_.key); }

@@ -35,7 +35,11 @@
   X(kScreenShake,     IntSetting,  "ScreenShake",       100, 0, 100)                             \
   /* The ads SDK's privacy state: the consent status (its ConsentStatus) and forced GDPR. */    \
   X(kAdsConsent,      IntSetting,  "adsdk.consent",     0, 0, 4, OutOfRange::Default)            \
-  X(kAdsGdprForced,   FlagSetting, "adsdk.gdpr_forced", false)
+  X(kAdsGdprForced,   FlagSetting, "adsdk.gdpr_forced", false)                                 \
+  /* The win dialog's bonus, owed from the win until the dialog pays it, and the unlocked */     \
+  /* level count the win's save holds (0: the win saves nothing); see session/win_bonus.h. */    \
+  X(kWinBonusOwed,    IntSetting,  "WinBonusOwed",      0, 0, INT_MAX)                           \
+  X(kWinBonusLevel,   IntSetting,  "WinBonusLevel",     0, 0, INT_MAX)
 // clang-format on
 
 namespace platform::settings {

@@ -1,20 +1,18 @@
 #include "platform/sha256.h"
 
-#include <openssl/evp.h>
+#include "platform/sha256_backend.h"
 
 namespace platform {
 
 std::string Sha256Hex(std::string_view bytes) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1)
-    return {};
+  detail::Sha256Digest digest;
+  if (!detail::ComputeSha256(bytes, &digest)) return {};
   static constexpr char kHex[] = "0123456789abcdef";
   std::string hex;
-  hex.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) {
-    hex += kHex[digest[i] >> 4];
-    hex += kHex[digest[i] & 0x0f];
+  hex.reserve(digest.size() * 2);
+  for (unsigned char b : digest) {
+    hex += kHex[b >> 4];
+    hex += kHex[b & 0x0f];
   }
   return hex;
 }

@@ -8,7 +8,13 @@
 // the check would then throw away with all progress. A file that exists but cannot be read, is
 // larger than MaxSaveBytes, is not one JSON object or has a member of the wrong type is handled
 // like a failed check (progress reset, file rewritten, the same warning), and its bytes are
-// kept beside it as "SavedGame.json.bad" (replacing an older one).
+// kept beside it as "SavedGame.json.bad" (replacing an older one). So is anything else in the
+// file's place (a folder, a link, which is never followed). The player is told so on screen
+// (DamagedNotice); a read that fails is tried again first.
+//
+// A write that fails (a full disk, a read-only folder) keeps the record in memory: the player is
+// told once (NotSavedNotice, on screen and in the log) and the write is tried again every
+// RetrySeconds of real time until it lands, so a win is never silently lost.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +27,10 @@ class SaveLoad {
   static constexpr const char* BadSuffix = ".bad";
   // A real save is about a hundred bytes; anything past this is not read into memory.
   static constexpr std::uintmax_t MaxSaveBytes = 1024 * 1024;
+  static constexpr const char* NotSavedNotice = "Your progress could not be saved. Trying again.";
+  static constexpr const char* DamagedNotice =
+      "Your saved progress could not be read; it was set aside and a new game started.";
+  static constexpr double RetrySeconds = 2;
 
   // A new record with Level, Coins and Notified of SaveData::Instance (the defaults when there
   // is none) and no digest.
@@ -37,6 +47,11 @@ class SaveLoad {
   static void LoadProgress();
   // Removes the file when it exists.
   static void DeleteProgress();
+  // Whether the current record still waits for a write that failed.
+  static bool SavePending();
+  // Writes a record whose save failed; true when nothing is waiting any more. The engine's frame
+  // loop calls it while a save is pending.
+  static bool RetryPendingSave();
 
  private:
   static std::string GetSavePath();

@@ -16,11 +16,15 @@
 #include "kits/survival/player/sleep_handler.h"
 #include "kits/survival/presentation/ragdoll_rig.h"
 #include "kits/survival/vitals/player_vitals.h"
+#include "platform/clips.h"
 #include "survival/character_equipment.h"
+#include "survival/hand_item_view.h"
+#include "survival/hud_widgets.h"
 #include "survival/player_death_handler.h"
 #include "survival/player_event_handler.h"
 #include "survival/queue_element.h"
 #include "survival/raycast_manager.h"
+#include "survival/survivor_input.h"
 
 namespace survival {
 
@@ -54,7 +58,7 @@ Fit FitFor(survival_kit::EquipmentSlot slot) {
     case survival_kit::EquipmentSlot::Head:
       return {{0, 1.78f, 0}, {0.34f, 0.14f, 0.34f}, {0.55f, 0.3f, 0.2f, 1}};
     case survival_kit::EquipmentSlot::Torso:
-      return {{0, 1.2f, 0}, {0.56f, 0.62f, 0.36f}, {0.3f, 0.42f, 0.25f, 1}};
+      return {{0, 1.07f, -0.04f}, {0.56f, 0.58f, 0.36f}, {0.3f, 0.42f, 0.25f, 1}};
     case survival_kit::EquipmentSlot::Legs:
       return {{0, 0.55f, 0}, {0.46f, 0.72f, 0.3f}, {0.25f, 0.3f, 0.45f, 1}};
     case survival_kit::EquipmentSlot::Feet:
@@ -65,22 +69,39 @@ Fit FitFor(survival_kit::EquipmentSlot slot) {
   return {{0, 1, 0}, {0.3f, 0.3f, 0.3f}, {0.5f, 0.5f, 0.5f, 1}};
 }
 
+// A widget of a crafting queue's row: hidden until the crafting page shows the queue (the page
+// lays the rows out).
+template <class T>
+T& RowWidget(engine::Scene& scene, GameObject& row, const std::string& name, int above) {
+  auto& w = scene.CreateObject(name, &row).AddComponent<T>();
+  w.order = hud::kWindowOrder + 4 + above;
+  w.SetEnabled(false);
+  return w;
+}
+
 }  // namespace
 
 engine::Prefab QueueRowPrefab() {
   return [](engine::Scene& scene) -> GameObject& {
     GameObject& row = scene.CreateObject("QueueRow");
-    GameObject& icon = scene.CreateObject("m_Icon", &row);
-    GameObject& time = scene.CreateObject("m_RemainedTime", &row);
-    GameObject& bar = scene.CreateObject("m_ProgressBar", &row);
-    auto& iconImage = icon.AddComponent<engine::UiImage>();
-    auto& text = time.AddComponent<engine::UiText>();
-    auto& fill = bar.AddComponent<engine::UiImage>();
-    row.AddComponentWith<QueueElement>([&](QueueElement& e) {
+    auto& frame = RowWidget<engine::UiPanel>(scene, row, "RowFrame", 0);
+    frame.color = hud::colors::kCell;
+    RowWidget<engine::UiPanel>(scene, row, "RowTrack", 1).color = {0.05f, 0.05f, 0.05f, 0.9f};
+    auto& iconImage = RowWidget<engine::UiImage>(scene, row, "m_Icon", 1);
+    RowWidget<engine::UiText>(scene, row, "RowName", 2);
+    auto& text = RowWidget<engine::UiText>(scene, row, "m_RemainedTime", 2);
+    auto& fill = RowWidget<engine::UiImage>(scene, row, "m_ProgressBar", 2);
+    auto& cancel = RowWidget<engine::UiButton>(scene, row, "CancelCrafting", 2);
+    cancel.sprite = "close";
+    cancel.color = hud::colors::kBad;
+    auto& element = row.AddComponentWith<QueueElement>([&](QueueElement& e) {
       e.m_Icon = &iconImage;
       e.m_RemainedTime = &text;
       e.m_ProgressBar = &fill;
     });
+    cancel.onClick = [ref = engine::Ref<QueueElement>(element)] {
+      if (QueueElement* e = ref.get()) e->CancelCrafting();
+    };
     return row;
   };
 }
@@ -101,8 +122,9 @@ GameObject& BuildSurvivor(engine::Scene& scene, const SurvivorSetup& setup) {
 
   GameObject& body = scene.CreateObject("Body", &root);
   body.layer = kSurvivorLayer;
-  GameObject& torso = Shape(scene, body, "Torso", MeshRenderer::Shape::Box, {0.5f, 0.6f, 0.3f},
-                            {0, 1.2f, 0}, setup.body);
+  // The torso stops below the eyes, so looking down at the ground ahead sees past it.
+  GameObject& torso = Shape(scene, body, "Torso", MeshRenderer::Shape::Box, {0.5f, 0.55f, 0.3f},
+                            {0, 1.08f, -0.04f}, setup.body);
   GameObject& head = Shape(scene, body, "Head", MeshRenderer::Shape::Sphere, {0.3f, 0.3f, 0.3f},
                            {0, 1.68f, 0}, setup.body);
   GameObject& left = Shape(scene, body, "LeftLeg", MeshRenderer::Shape::Box, {0.18f, 0.9f, 0.2f},
@@ -128,12 +150,18 @@ GameObject& BuildSurvivor(engine::Scene& scene, const SurvivorSetup& setup) {
   camera.layer = kSurvivorLayer;
   camera.transform().SetLocalPosition({0, 1.6f, 0});
   auto& view = camera.AddComponent<engine::Camera>();
+  GameObject& hand = scene.CreateObject("Hand", &camera);
+  hand.layer = kSurvivorLayer;
+  hand.AddComponent<HandItemView>();
 
   GameObject& audio = scene.CreateObject("DeathAudio", &root);
   auto& deathSource = audio.AddComponent<engine::AudioSource>();
 
   auto& vitals = root.AddComponent<survival_kit::PlayerVitals>();
   setup.vitals.ApplyTo(vitals);
+  // Before the input handler, which reads what it fills in the same frame.
+  engine::Component* controls = nullptr;
+  if (setup.readsInputActions) controls = &root.AddComponent<SurvivorInput>();
   auto& input = root.AddComponent<survival_kit::PlayerInputHandler>();
   auto& movement = root.AddComponentWith<survival_kit::MovementController>(
       [&](survival_kit::MovementController& m) {
@@ -148,8 +176,10 @@ GameObject& BuildSurvivor(engine::Scene& scene, const SurvivorSetup& setup) {
         e.viewCamera = &camera;
         e.hitMask = world;
         e.audioSource = &deathSource;
-        e.hitSounds.clips = {"hit"};
-        e.shotSounds.clips = {"shot_pistol"};
+        e.swingSounds.clips = {std::string(platform::clips::kSwing)};
+        e.hitSounds.clips = {std::string(platform::clips::kHit)};
+        e.shotSounds.clips = {std::string(platform::clips::kBowShot)};
+        e.eatSounds.clips = {std::string(platform::clips::kEat)};
       });
   auto& hotbar = root.AddComponent<survival_kit::Hotbar>();
   root.AddComponent<survival_kit::PlayerStats>();
@@ -177,6 +207,7 @@ GameObject& BuildSurvivor(engine::Scene& scene, const SurvivorSetup& setup) {
     d.m_AudioSource = &deathSource;
     d.m_DeathAudio.clips = {"death"};
     d.m_BehavioursToDisable = {&input, &movement, &look, &equipment, &hotbar, &building, &ray};
+    if (controls) d.m_BehavioursToDisable.emplace_back(controls);
     d.m_EnableRagdoll = true;
     d.m_Ragdoll = &rig;
   });

@@ -2,7 +2,8 @@
 // The survivor put together, for scene builders and tests:
 //
 //   Survivor        tag "Player", layer kSurvivorLayer: CharacterController, PlayerEventHandler,
-//                   PlayerVitals, PlayerInputHandler, MovementController, LookController,
+//                   PlayerVitals, SurvivorInput (unless left out), PlayerInputHandler,
+//                   MovementController, LookController,
 //                   SleepHandler, EquipmentManager, Hotbar, PlayerStats, BuildingWheel,
 //                   InventoryManager, RaycastManager, PlayerDeathHandler, CharacterEquipment,
 //                   StartupItems, RagdollRig
@@ -10,6 +11,7 @@
 //     Underwear     shown while nothing worn disables it
 //     Clothing[N]   one body object per wearable item N of the catalogue, hidden until worn
 //     MainCamera    tag "MainCamera": the view (Camera), at eye height
+//       Hand        HandItemView: the shape of the item in hand, in the lower right of the view
 //     DeathAudio    AudioSource of the death sound
 //     CraftQueue    CraftQueue; its rows (QueueElement with m_Icon, m_RemainedTime,
 //                   m_ProgressBar) come under it
@@ -43,6 +45,9 @@ struct SurvivorSetup {
   survival_kit::VitalsSettings vitals;
   InventoryGridSettings grid;
   StartingItems startingItems;
+  // The input actions drive the survivor (SurvivorInput). Off, whoever fills the input
+  // handler's state alone drives it (tests of the kit's components).
+  bool readsInputActions = true;
 };
 
 engine::GameObject& BuildSurvivor(engine::Scene& scene, const SurvivorSetup& setup);

@@ -16,10 +16,17 @@ struct ContextKind {
   const char* name;
 };
 
+#ifdef __ANDROID__
+// A phone has only OpenGL ES (and one window, which is not made twice).
+constexpr ContextKind kKinds[] = {
+    {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, engine::gl::GlslDialect::Es300, "OpenGL ES 3.0"},
+};
+#else
 constexpr ContextKind kKinds[] = {
     {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, engine::gl::GlslDialect::Core330, "OpenGL 3.3 core"},
     {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, engine::gl::GlslDialect::Es300, "OpenGL ES 3.0"},
 };
+#endif
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/input_controls.h"
+#include "kits/touch/on_screen_buttons.h"
+#include "kits/touch/pointer.h"
 
 namespace app {
 
@@ -95,6 +97,9 @@ SdlInput::~SdlInput() {
 void SdlInput::BeginEvents(engine::Input& input, const InputFrame& frame) {
   const bool resized = frame.width != frame_.width || frame.height != frame_.height ||
                        frame.dpi != frame_.dpi || touch_.layout().width == 0;
+  // The game asks for the buttons play needs now (a character's verbs, a hunt's kill key).
+  const unsigned long long version = touch::OnScreenButtons::version();
+  const bool asked_changed = version != buttons_version_;
   if (!playing_known_ || frame.playing != frame_.playing) {
     // Whatever was held under the old mode is let go; the new mode starts clean.
     touch_.ReleaseAll(input);
@@ -109,10 +114,13 @@ void SdlInput::BeginEvents(engine::Input& input, const InputFrame& frame) {
   }
   frame_ = frame;
   touch_.SetPlaying(frame.playing);
-  if (resized) {
-    touch_.SetLayout(ComputeTouchLayout(frame.width, frame.height, frame.dpi));
-    pad_pointer_ = {frame.width / 2, frame.height / 2};
+  if (resized || asked_changed) {
+    const std::vector<touch::OnScreenButton> asked = touch::OnScreenButtons::Current();
+    touch_.SetLayout(ComputeTouchLayout(frame.width, frame.height, frame.dpi,
+                                        asked.empty() ? DefaultTouchButtons() : asked));
+    buttons_version_ = version;
   }
+  if (resized) pad_pointer_ = {frame.width / 2, frame.height / 2};
   touch_.SetLookScale(frame.look.TouchDegreesPerPixel(frame.height), frame.look.invert);
 }
 
@@ -158,6 +166,8 @@ void SdlInput::Handle(const SDL_Event& e, engine::Input& input) {
       pad_pointer_in_use_ = false;
       const Vec2 p{e.tfinger.x * frame_.width, e.tfinger.y * frame_.height};
       const long long id = static_cast<long long>(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN) fingers_.insert(id);
+      if (e.type == SDL_FINGERUP) fingers_.erase(id);
       if (e.type == SDL_FINGERDOWN)
         touch_.FingerDown(id, p, input);
       else if (e.type == SDL_FINGERMOTION)
@@ -256,6 +266,7 @@ void SdlInput::PadButton(int button, bool down, engine::Input& input) {
 }
 
 void SdlInput::EndEvents(engine::Input& input) {
+  touch::Touchscreen::SetFingerCount(static_cast<int>(fingers_.size()));
   const Vec2 left =
       DeadZone({pad_axes_[SDL_CONTROLLER_AXIS_LEFTX], -pad_axes_[SDL_CONTROLLER_AXIS_LEFTY]}, 0.2f);
   Vec2 move{0, 0};
@@ -309,6 +320,8 @@ void SdlInput::ReleaseAll(engine::Input& input) {
     mouse_held_as_key_[i] = false;
   }
   touch_.ReleaseAll(input);
+  fingers_.clear();
+  touch::Touchscreen::SetFingerCount(0);
   for (const std::string& key : pad_keys_) input.QueueKey(key, false);
   pad_keys_.clear();
   if (pad_click_) input.QueueKey(engine::controls::kMouseLeft, false);

@@ -77,7 +77,9 @@ class SdlInput {
   Vec2 pad_pointer_{0, 0};
   bool pad_pointer_in_use_ = false;
   long long scripted_fingers_ = 0;
-  Vec2 set_move_{0, 0};  // the last Move value this class fed
+  std::set<long long> fingers_;  // on the touch screen now (the touch kit hears the count)
+  unsigned long long buttons_version_ = ~0ull;  // of the on-screen buttons laid out
+  Vec2 set_move_{0, 0};                         // the last Move value this class fed
 };
 
 // The control a game controller button feeds ("Pad A" for the south button; "" for none).

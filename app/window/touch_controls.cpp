@@ -26,7 +26,16 @@ bool TouchLayout::InStickZone(Vec2 p) const {
   return p.x <= stickZoneRight && p.y >= stickZoneTop && !ButtonAt(p);
 }
 
+std::vector<touch::OnScreenButton> DefaultTouchButtons() {
+  return touch::HunterButtons();
+}
+
 TouchLayout ComputeTouchLayout(float width, float height, float dpi) {
+  return ComputeTouchLayout(width, height, dpi, DefaultTouchButtons());
+}
+
+TouchLayout ComputeTouchLayout(float width, float height, float dpi,
+                               const std::vector<touch::OnScreenButton>& asked) {
   TouchLayout l;
   l.width = width;
   l.height = height;
@@ -41,37 +50,68 @@ TouchLayout ComputeTouchLayout(float width, float height, float dpi) {
   l.stickRadius = 2.4f * unit;
   l.stickCenter = {margin + l.stickRadius, height - margin - l.stickRadius};
 
+  const auto add = [&](const touch::OnScreenButton& b, Vec2 center, float radius) {
+    l.buttons.push_back({b.control, b.label, center, radius, b.sprite, b.onRelease});
+  };
+  std::vector<const touch::OnScreenButton*> ring, tools;
+  const touch::OnScreenButton* main = nullptr;
+  for (const touch::OnScreenButton& b : asked) {
+    if (b.control == controls::kTouchPause) continue;  // the window's own
+    if (b.place == touch::ButtonPlace::Main && !main)
+      main = &b;
+    else if (b.place == touch::ButtonPlace::Tool)
+      tools.push_back(&b);
+    else
+      ring.push_back(&b);
+  }
+
   const float fire = 1.55f * unit;
   const Vec2 fire_center{width - margin - fire, height - margin - fire};
-  l.buttons.push_back({std::string(controls::kTouchFire), "FIRE", fire_center, fire, ""});
-  // The smaller buttons sit round fire, from its left to straight above it, spaced so that
-  // neighbours keep a gap; the weapon switch sits one ring further out on the diagonal.
-  // Angles are on screen (y down): 180 is left, 270 straight up.
-  struct Placed {
-    std::string_view control;
-    const char* label;
-    float degrees;
-    float reach;
-  };
+  if (main) add(*main, fire_center, fire);
+  // The ring sits round the main button, from its left to straight above it, spaced so that
+  // neighbours keep a gap; the second ring is one step further out. Angles are on screen (y
+  // down): 180 is left, 270 straight up.
   const float reach = fire + unit + 0.6f * unit;
-  const Placed placed[] = {{controls::kTouchCrouch, "CROUCH", 180, reach},
-                           {controls::kTouchReload, "RELOAD", 225, reach},
-                           {controls::kTouchJump, "JUMP", 270, reach},
-                           {controls::kTouchWeapon, "WEAPON", 225, reach + 2.4f * unit}};
-  for (const Placed& p : placed) {
-    const float rad = glm::radians(p.degrees);
-    l.buttons.push_back({std::string(p.control), p.label,
-                         fire_center + p.reach * Vec2{std::cos(rad), std::sin(rad)}, unit, ""});
+  const struct {
+    float degrees, reach;
+  } slots[] = {{180, reach},
+               {225, reach},
+               {270, reach},
+               {225, reach + 2.4f * unit},
+               {190, reach + 2.4f * unit},
+               {260, reach + 2.4f * unit}};
+  size_t used = 0;
+  for (const touch::OnScreenButton* b : ring) {
+    if (used == std::size(slots)) {
+      tools.push_back(b);
+      continue;
+    }
+    const float rad = glm::radians(slots[used].degrees);
+    add(*b, fire_center + slots[used].reach * Vec2{std::cos(rad), std::sin(rad)}, unit);
+    ++used;
   }
   // Pause sits on the right edge below the top band, where game HUDs keep their timers and
   // counters, so it never lies over one.
   const float pause = 0.8f * unit;
-  l.buttons.push_back({std::string(controls::kTouchPause),
-                       "II",
-                       {width - margin - pause, std::max(margin + pause, 0.2f * height)},
-                       pause,
-                       "pause",
+  const Vec2 pause_center{width - margin - pause, std::max(margin + pause, 0.2f * height)};
+  l.buttons.push_back({std::string(controls::kTouchPause), "II", pause_center, pause, "pause",
                        /*onRelease=*/true});
+
+  // Tools go down the right edge below pause, a column at a time, wherever they touch nothing.
+  const auto free_at = [&](Vec2 c, float r) {
+    if (c.x - r < 0 || c.y + r > height - margin) return false;
+    if (glm::length(c - l.stickCenter) < r + l.stickRadius + gap) return false;
+    for (const TouchButton& other : l.buttons)
+      if (glm::length(c - other.center) < r + other.radius + gap) return false;
+    return true;
+  };
+  const float tool = pause;
+  const float step = 2 * tool + gap;
+  const float top = pause_center.y + pause + gap + tool;
+  size_t next = 0;
+  for (float x = width - margin - tool; next < tools.size() && x - tool >= width * 0.5f; x -= step)
+    for (float y = top; next < tools.size() && y + tool <= height - margin; y += step * 0.5f)
+      if (free_at({x, y}, tool)) add(*tools[next++], {x, y}, tool);
 
   // A thumb anywhere on the lower left grabs the stick; further right is the look area.
   float leftmost = width;

@@ -10,6 +10,7 @@
 
 #include "engine/input.h"
 #include "engine/math.h"
+#include "kits/touch/on_screen_buttons.h"
 
 namespace app {
 
@@ -38,9 +39,17 @@ struct TouchLayout {
   bool InStickZone(Vec2 p) const;
 };
 
+// The buttons of play when the game asks for none: a first-person character's.
+std::vector<touch::OnScreenButton> DefaultTouchButtons();
+
 // Fits the controls to a screen in pixels at the given dots per inch: buttons at least 9 mm
 // across where the screen allows it, all inside the screen, none overlapping, for landscape and
-// portrait.
+// portrait. The main button sits under the right thumb, up to six ring buttons round it, and the
+// tools in columns by the right edge below the pause button; ring buttons beyond six join the
+// tools, and a tool that finds no room is left out. The pause button is always there.
+TouchLayout ComputeTouchLayout(float width, float height, float dpi,
+                               const std::vector<touch::OnScreenButton>& buttons);
+// The same for the default buttons.
 TouchLayout ComputeTouchLayout(float width, float height, float dpi);
 
 class TouchControls {

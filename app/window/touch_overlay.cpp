@@ -4,6 +4,7 @@
 #include "engine/gl/imgui_layer.h"
 #include "engine/gl/sprite_painter.h"
 #include "engine/gl/ui_painter.h"
+#include "engine/input.h"
 
 namespace app {
 
@@ -46,6 +47,19 @@ void DrawTouchControls(ImDrawList& list, const engine::gl::FontSet& fonts,
     box.size = b.radius * 0.42f;
     engine::gl::DrawText(list, fonts, box, b.label, ink);
   }
+}
+
+std::optional<int> TouchControlsLayer::DepthAt(engine::Vec2 px) const {
+  if (!shown_) return std::nullopt;
+  const TouchLayout& l = controls_.layout();
+  const Vec2 stick = controls_.stickHeld() ? controls_.stickOrigin() : l.stickCenter;
+  if (l.ButtonAt(px) || glm::length(px - stick) <= l.stickRadius) return kDepth;
+  return std::nullopt;
+}
+
+void TouchControlsLayer::TakeClick(engine::Vec2 press, engine::Vec2 release) {
+  const TouchButton* b = controls_.layout().ButtonAt(release);
+  if (b && b == controls_.layout().ButtonAt(press)) input_.QueueKeyTap(b->control);
 }
 
 }  // namespace app

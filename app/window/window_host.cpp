@@ -17,7 +17,6 @@
 #include "engine/render_quality.h"
 #include "engine/ui.h"
 #include "kits/touch/cursor.h"
-#include "kits/touch/pointer.h"
 #include "platform/sdl_audio/sdl_mixer_output.h"
 #include "platform/settings_keys.h"
 
@@ -53,8 +52,12 @@ std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine& engine, const Window
       DrawPadPointer(list, raw->input_.gamepadPointer(), static_cast<float>(screen.height));
     }
   };
-  host->input_.touch().takesPress = [&engine](Vec2 p) {
-    return engine.interfaceLayers().IsOverInterface(p);
+  host->touch_layer_ = std::make_unique<TouchControlsLayer>(host->input_.touch(), engine.input());
+  engine.interfaceLayers().Add(*host->touch_layer_);
+  // A finger goes to the touch controls unless another layer is on top where it lands.
+  host->input_.touch().takesPress = [&engine, layer = host->touch_layer_.get()](Vec2 p) {
+    engine::InterfaceLayer* top = engine.interfaceLayers().TopAt(p);
+    return top != nullptr && top != layer;
   };
   engine.SetRenderBackend(host->renderer_.get());
 
@@ -80,6 +83,7 @@ WindowHost::WindowHost(engine::Engine& engine) : engine_(engine) {}
 
 WindowHost::~WindowHost() {
   SetCapture(false);
+  if (touch_layer_) engine_.interfaceLayers().Remove(*touch_layer_);
   engine_.SetRenderBackend(nullptr);
   // The mixer closes with the last reference to it; the engine drops its one here.
   engine_.SetAudioOutput(nullptr);
@@ -130,8 +134,6 @@ void WindowHost::LoseFocus() {
   if (focus_lost_) return;
   focus_lost_ = true;
   input_.ReleaseAll(engine_.input());
-  fingers_.clear();
-  touch::Touchscreen::SetFingerCount(0);
   SetCapture(false);
   if (onFocusLost) onFocusLost();
 }
@@ -152,6 +154,7 @@ bool WindowHost::PumpEvents(engine::Engine& engine) {
                                                           : DefaultWantsPointerCapture(engine));
   const bool playing = FollowCursor(wants, &wanted_play_) && !focus_lost_;
   SetCapture(playing);
+  if (touch_layer_) touch_layer_->SetShown(playing && input_.touchInUse());
 
   int ww = 0, wh = 0;
   window_->WindowSize(&ww, &wh);
@@ -200,13 +203,10 @@ bool WindowHost::PumpEvents(engine::Engine& engine) {
         focus_lost_ = false;
         break;
       default:
-        if (e.type == SDL_FINGERDOWN) fingers_.insert(static_cast<long long>(e.tfinger.fingerId));
-        if (e.type == SDL_FINGERUP) fingers_.erase(static_cast<long long>(e.tfinger.fingerId));
         input_.Handle(e, engine.input());
         break;
     }
   }
-  touch::Touchscreen::SetFingerCount(static_cast<int>(fingers_.size()));
   input_.EndEvents(engine.input());
   return open;
 }

@@ -21,6 +21,7 @@ struct FrameStats;
 namespace app {
 
 class GlWindow;
+class TouchControlsLayer;
 
 class WindowHost final : public FrameHost {
  public:
@@ -65,13 +66,13 @@ class WindowHost final : public FrameHost {
   std::unique_ptr<GlWindow> window_;
   std::unique_ptr<engine::gl::GlRenderer> renderer_;
   SdlInput input_;
+  std::unique_ptr<TouchControlsLayer> touch_layer_;
   LookSettings look_;
   double look_read_at_ = -1;  // real seconds when the settings were last read
   int quality_preset_ = -1;   // the preset the renderer has
   bool focus_lost_ = false;
   bool capturing_ = false;
-  bool wanted_play_ = false;     // the play rule's answer in the last frame
-  std::set<long long> fingers_;  // on the touch screen now
+  bool wanted_play_ = false;  // the play rule's answer in the last frame
   bool gamepad_ = false;
   unsigned long long last_counter_ = 0;
   float last_seconds_ = 1.f / 60;

@@ -1,9 +1,10 @@
 // The hunt's frame: N creatures chasing a player who walks a circle through a field of boxes,
 // each re-planning its path every 0.5 s (staggered) and casting one line-of-sight ray a frame.
-// The same seeded world runs twice: driven by Recast, DetourCrowd and Bullet directly (the
-// lower bound), and through the engine (navigation agents, creature brains with a chase action,
-// detection rays through the physics service). Each reports the median and 95th percentile of
-// 600 frames after 60 of warm-up; the table at the end gives the ratios.
+// The same seeded world runs twice: through the whole game (creature groups spawn the game's
+// creatures, each with its brain, chase and attack, detection, navigation agent, animated body
+// and hub), and driven by Recast, DetourCrowd and Bullet directly with agents where the groups put
+// the creatures (the lower bound). Each reports the median and 95th percentile of 600 frames
+// after 60 of warm-up; the table at the end gives the ratios.
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -22,15 +23,14 @@
 #include <random>
 #include <vector>
 
+#include "creatures/ai_group.h"
+#include "creatures/creature_prefab.h"
+#include "engine/damageable.h"
 #include "engine/engine.h"
 #include "engine/navigation.h"
 #include "engine/navigation/nav_impl.h"
 #include "engine/physics.h"
-#include "kits/survival/brain/brain_facts.h"
-#include "kits/survival/brain/creature_brain.h"
-#include "kits/survival/brain/creature_detection.h"
-#include "kits/survival/brain/creature_movement.h"
-#include "kits/survival/brain/creature_settings.h"
+#include "game/gameplay/creature_content.h"
 
 namespace {
 
@@ -58,12 +58,17 @@ struct Box {
 
 struct World {
   std::vector<Box> boxes;
-  std::vector<Vec3> spawns;
+  std::vector<Vec3> groups;  // centres of the creature groups
+  std::vector<Vec3> spawns;  // where the groups put their creatures (filled by OurHunt)
 };
+
+// Creatures come in groups of this many, spread over the field.
+constexpr int kGroupSize = 10;
+constexpr float kGroupRadius = 6;
 
 World MakeWorld(int agents, unsigned seed = 12) {
   std::mt19937 gen(seed);
-  std::uniform_real_distribution<float> coord(-47, 47), turn(0, 90);
+  std::uniform_real_distribution<float> coord(-47, 47), turn(0, 90), inner(-40, 40);
   World w;
   while (w.boxes.size() < 60) {
     const Vec3 p{coord(gen), 0, coord(gen)};
@@ -71,13 +76,8 @@ World MakeWorld(int agents, unsigned seed = 12) {
     if (std::abs(glm::length(glm::vec2(p.x, p.z)) - kCircleRadius) < 3) continue;
     w.boxes.push_back({p, turn(gen)});
   }
-  while (static_cast<int>(w.spawns.size()) < agents) {
-    const Vec3 p{coord(gen), 0, coord(gen)};
-    bool clear = true;
-    for (const Box& b : w.boxes)
-      if (glm::distance(p, b.position) < 2.5f) clear = false;
-    if (clear) w.spawns.push_back(p);
-  }
+  while (static_cast<int>(w.groups.size()) * kGroupSize < agents)
+    w.groups.push_back({inner(gen), 0, inner(gen)});
   return w;
 }
 
@@ -158,7 +158,10 @@ struct RawHunt {
 
     floor_shape = std::make_unique<btBoxShape>(btVector3(50, 0.25f, 50));
     box_shape = std::make_unique<btBoxShape>(btVector3(1, 1.5f, 1));
-    capsule = std::make_unique<btCapsuleShape>(0.4f, 1.0f);
+    capsule = std::make_unique<btCapsuleShape>(0.4f, 1.0f);  // the player's
+    // The creatures' bodies, as tall and wide as their agents.
+    creature_capsule =
+        std::make_unique<btCapsuleShape>(kAgentRadius, kAgentHeight - 2 * kAgentRadius);
     auto add = [&](btCollisionShape* shape, const btTransform& at) {
       statics.push_back(std::make_unique<btCollisionObject>());
       statics.back()->setCollisionShape(shape);
@@ -189,7 +192,7 @@ struct RawHunt {
     for (size_t i = 0; i < w.spawns.size(); ++i) {
       crowd->addAgent(&w.spawns[i].x, &ap);
       bodies.push_back(std::make_unique<btCollisionObject>());
-      bodies.back()->setCollisionShape(capsule.get());
+      bodies.back()->setCollisionShape(creature_capsule.get());
       world.addCollisionObject(bodies.back().get());
       next_replan.push_back(kRepath * std::fmod(static_cast<double>(i + 1) * 0.6180339887, 1.0));
     }
@@ -220,7 +223,7 @@ struct RawHunt {
     for (size_t i = 0; i < bodies.size(); ++i) {
       const float* p = crowd->getAgent(static_cast<int>(i))->npos;
       bodies[i]->setWorldTransform(
-          btTransform(btQuaternion::getIdentity(), btVector3(p[0], p[1] + 0.9f, p[2])));
+          btTransform(btQuaternion::getIdentity(), btVector3(p[0], p[1] + kAgentHeight / 2, p[2])));
       world.updateSingleAabb(bodies[i].get());
     }
     for (size_t i = 0; i < bodies.size(); ++i) {
@@ -248,45 +251,43 @@ struct RawHunt {
   btNullPairCache no_pairs;
   btDbvtBroadphase broadphase{&no_pairs};
   btCollisionWorld world{&dispatcher, &broadphase, &config};
-  std::unique_ptr<btCollisionShape> floor_shape, box_shape, capsule;
+  std::unique_ptr<btCollisionShape> floor_shape, box_shape, capsule, creature_capsule;
   std::vector<std::unique_ptr<btCollisionObject>> statics, bodies;
   std::unique_ptr<btCollisionObject> player_body;
   std::vector<double> next_replan;
   long seen = 0;
 };
 
-// --- Ours: the engine and the creature framework ----------------------------------------------
-
-// Runs at the chased target's position every frame, screams not included.
-struct ChaseAction : survival::BrainActionOf<ChaseAction> {
-  engine::Transform* target = nullptr;
-  void OnStart(survival::CreatureBrain&) override {
-    interruptible = false;
-    preconditions.Set(survival::facts::kPlayerInSight, true);
-    effects.Set(survival::facts::kCanAttackPlayer, true);
-  }
-  bool CanActivate(survival::CreatureBrain& brain) override {
-    auto* d = brain.Settings()->Detection();
-    target = d && d->HasTarget() ? d->RandomTarget() : nullptr;
-    return target != nullptr;
-  }
-  void Activate(survival::CreatureBrain& brain) override { OnUpdate(brain); }
-  void OnUpdate(survival::CreatureBrain& brain) override {
-    brain.Settings()->Movement()->MoveTo(target->position(), true);
-  }
-  bool StillValid(survival::CreatureBrain& brain) override {
-    return brain.Settings()->Detection()->HasTarget();
-  }
-  bool IsDone(survival::CreatureBrain&) override { return false; }
-};
+// --- Ours: the whole game's creatures ---------------------------------------------------------
 
 struct Walker : engine::Component {
   int frame = 0;
   void OnUpdate() override { transform().SetLocalPosition(PlayerAt(frame++)); }
 };
 
+// The chased player: takes every blow and lives on, so the hunt goes on all run long.
+struct Quarry : engine::Component, engine::Damageable {
+  long blows = 0;
+  bool IsAlive() const override { return true; }
+  void ReceiveDamage(const engine::DamageInfo&) override { ++blows; }
+};
+
+// The game's cannibal, with the bench's gait and senses: it sees the player from anywhere, so
+// every creature chases from the first frame, as the lower bound's do.
+std::shared_ptr<const CreatureDescription> BenchCreature() {
+  CreatureDescription d = *game::LoadCreatureKind(game::CreatureKind::Cannibal);
+  d.RunSpeed = kRunSpeed;
+  d.Acceleration = kAcceleration;
+  d.Radius = kAgentRadius;
+  d.Height = kAgentHeight;
+  d.SightRange = d.LoseRange = 500;
+  d.SightAngle = 360;
+  d.EyeHeight = kEyeHeight;
+  return std::make_shared<const CreatureDescription>(std::move(d));
+}
+
 struct OurHunt {
-  explicit OurHunt(const World& w) {
+  explicit OurHunt(World& w, int creatures) {
     eng.RegisterScene("Hunt", [](engine::Scene&) {});
     eng.StartScene("Hunt");
     engine::GameObject& level = eng.CreateObject("Level");
@@ -309,8 +310,10 @@ struct OurHunt {
 
     engine::GameObject& player = eng.CreateObject("Player");
     player.tag = "Player";
+    player.layer = 8;
     player.transform().SetLocalPosition(PlayerAt(0));
     player.AddComponent<Walker>();
+    player.AddComponent<Quarry>();
     player.AddComponentWith<engine::Collider>([](engine::Collider& c) {
       c.shape = engine::Collider::Shape::Capsule;
       c.radius = 0.4f;
@@ -318,43 +321,27 @@ struct OurHunt {
       c.center = {0, 0.9f, 0};
     });
 
-    auto chase = std::make_shared<ChaseAction>();
-    chase->name = "Chase";
-    auto catch_goal = std::make_shared<survival::BrainGoal>();
-    catch_goal->name = "Catch";
-    catch_goal->priority = 1;
-    catch_goal->desiredState.Set(survival::facts::kCanAttackPlayer, true);
-    engine::GameObject& group = eng.CreateObject("Group");
-    for (const Vec3& at : w.spawns) {
-      engine::GameObject& c = eng.CreateObject("Creature", &group);
-      c.transform().SetLocalPosition(at);
-      c.layer = 9;
-      c.AddComponentWith<engine::Collider>([](engine::Collider& col) {
-        col.shape = engine::Collider::Shape::Capsule;
-        col.radius = 0.4f;
-        col.height = 1.8f;
-        col.center = {0, 0.9f, 0};
+    const engine::Prefab cannibal = CreaturePrefab(BenchCreature());
+    int left = creatures;
+    for (const Vec3& centre : w.groups) {
+      engine::GameObject& o = eng.CreateObject("Group");
+      o.transform().SetLocalPosition(centre);
+      o.AddComponentWith<AIGroup>([&](AIGroup& g) {
+        g.m_CreatureTemplates = {cannibal};
+        g.m_SpawnMode = AIGroup::SpawnMode::AllDay;
+        g.m_MaxCount = std::min(left, kGroupSize);
+        g.m_GroupRadius = kGroupRadius;
+        g.m_EnableSpawning = false;  // the same crowd all run long
       });
-      c.AddComponentWith<engine::NavMeshAgent>([](engine::NavMeshAgent& a) {
-        a.radius = kAgentRadius;
-        a.height = kAgentHeight;
-        a.acceleration = kAcceleration;
-        a.repathInterval = kRepath;
-      });
-      c.AddComponentWith<survival::CreatureMovement>(
-          [](survival::CreatureMovement& m) { m.m_RunSpeed = kRunSpeed; });
-      c.AddComponentWith<survival::CreatureDetection>([](survival::CreatureDetection& d) {
-        d.m_SightRange = d.m_LoseRange = 500;
-        d.m_SightAngle = 360;
-        d.m_EyeHeight = kEyeHeight;
-        d.m_TargetHeight = kChestHeight;
-      });
-      c.AddComponent<survival::CreatureSettings>();
-      c.AddComponentWith<survival::CreatureBrain>([&](survival::CreatureBrain& b) {
-        b.m_Actions = {chase};
-        b.m_Goals = {catch_goal};
-      });
+      left -= kGroupSize;
     }
+    eng.Step(kDt);  // the groups start and spawn
+    // Where the groups put them, for the lower bound to start from.
+    w.spawns.clear();
+    for (AIGroup* g : eng.FindObjectsOfType<AIGroup>())
+      for (engine::GameObject* c : g->gameObject().children())
+        w.spawns.push_back(c->transform().position());
+    if (static_cast<int>(w.spawns.size()) != creatures) std::abort();
   }
 
   engine::Engine eng;
@@ -364,9 +351,9 @@ struct OurHunt {
 void BM_Hunt(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    const World world = MakeWorld(n);
+    World world = MakeWorld(n);
+    OurHunt ours(world, n);
     RawHunt raw(world);
-    OurHunt ours(world);
     const auto [lower, mine] =
         MeasureInTurn([&](int f) { raw.Frame(f); }, [&](int) { ours.eng.Step(kDt); });
     Results()[n] = {lower, mine};

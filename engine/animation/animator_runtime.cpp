@@ -52,10 +52,17 @@ struct Animator::Runtime {
     const AnimatorTransition* t;
     int from;  // -1: any state
     int to;
+    // The type of each condition's parameter, looked up once (Validate saw that it exists).
+    std::vector<AnimatorParameterType> types;
   };
   struct Layer {
     std::vector<State> states;
     std::vector<Transition> transitions;
+    // Per state: a transition that may leave it waits on its time (an exit time).
+    std::vector<bool> timed_exit;
+    // The state and parameter version the transitions were last looked at with, to no avail.
+    int looked_state = -1;
+    uint64_t looked_version = 0;
     int current = -1, next = -1;
     float time = 0, next_time = 0;  // seconds of clip time
     float blend_elapsed = 0, blend_duration = 0;
@@ -159,9 +166,20 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     // Any-state transitions are looked at first.
     for (int pass = 0; pass < 2; ++pass)
       for (const AnimatorTransition& t : layer.transitions)
-        if (t.from.empty() == (pass == 0))
-          l.transitions.push_back(
-              {&t, t.from.empty() ? -1 : state_index(t.from), state_index(t.to)});
+        if (t.from.empty() == (pass == 0)) {
+          Runtime::Transition tr{
+              &t, t.from.empty() ? -1 : state_index(t.from), state_index(t.to), {}};
+          for (const AnimatorCondition& c : t.conditions) {
+            const AnimatorParameter* p = controller_->FindParameter(c.parameter);
+            tr.types.push_back(p ? p->type : AnimatorParameterType::Bool);
+          }
+          l.transitions.push_back(std::move(tr));
+        }
+    l.timed_exit.assign(l.states.size(), false);
+    for (const Runtime::Transition& tr : l.transitions)
+      if (tr.t->hasExitTime)
+        for (size_t i = 0; i < l.states.size(); ++i)
+          if (tr.from < 0 || tr.from == static_cast<int>(i)) l.timed_exit[i] = true;
     l.current = state_index(layer.defaultState);
     rt->layers.push_back(std::move(l));
   }
@@ -254,12 +272,16 @@ void Animator::Advance(float dt, std::vector<AnimationEvent>* fired) {
 
   for (Runtime::Layer& l : rt.layers) {
     if (l.current < 0) continue;
-    if (l.next < 0) {
+    const bool unchanged = l.looked_state == l.current && l.looked_version == parameter_version_ &&
+                           !l.timed_exit[static_cast<size_t>(l.current)];
+    if (l.next < 0 && !unchanged) {
+      l.looked_state = l.current;
+      l.looked_version = parameter_version_;
       for (const Runtime::Transition& tr : l.transitions) {
         if (tr.to < 0 || (tr.from >= 0 && tr.from != l.current)) continue;
         if (tr.from < 0 && tr.to == l.current && !tr.t->canTransitionToSelf) continue;
         if (tr.t->hasExitTime && l.time / rt.Length(l.current, l) < tr.t->exitTime) continue;
-        if (!ConditionsHold(*tr.t)) continue;
+        if (!ConditionsHold(*tr.t, tr.types.data())) continue;
         Consume(*tr.t);
         if (tr.t->duration <= 0) {
           l.current = tr.to;
@@ -309,8 +331,15 @@ void Animator::Advance(float dt, std::vector<AnimationEvent>* fired) {
     const float w = li == 0 ? 1.f : weight;
     for (size_t b = 0; b < n; ++b) {
       const Runtime::Partial& p = rt.partial[b];
-      if (p.wp > 0) rt.pos[b] = glm::mix(rt.pos[b], p.pos, std::min(1.f, w * p.wp));
-      if (p.wr > 0) rt.rot[b] = glm::slerp(rt.rot[b], p.rot, std::min(1.f, w * p.wr));
+      // A full share replaces what lies below (the base layer always does): no blend to work.
+      if (p.wp > 0) {
+        const float k = std::min(1.f, w * p.wp);
+        rt.pos[b] = k >= 1.f ? p.pos : glm::mix(rt.pos[b], p.pos, k);
+      }
+      if (p.wr > 0) {
+        const float k = std::min(1.f, w * p.wr);
+        rt.rot[b] = k >= 1.f ? p.rot : glm::slerp(rt.rot[b], p.rot, k);
+      }
     }
   }
   for (size_t b = 0; b < n; ++b) {

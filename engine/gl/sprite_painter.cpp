@@ -14,8 +14,8 @@ namespace {
 constexpr int kRound = 0;
 
 struct Box {
-  ImVec2 c;  // centre
-  float r;   // half the shorter side
+  ImVec2 c;                    // centre
+  float r;                     // half the shorter side
   float cos_a = 1, sin_a = 0;  // the picture's turn, clockwise on screen
   float fill = 1;              // the share a ring shows
   ImVec2 At(float x, float y) const {
@@ -183,6 +183,34 @@ void Diamond(ImDrawList& l, const Box& b, ImU32 col) {
   l.AddQuadFilled(b.At(0, -0.95f), b.At(0.6f, 0), b.At(0, 0.95f), b.At(-0.6f, 0), col);
 }
 
+ImU32 Lighten(ImU32 color, float towards_white) {
+  ImVec4 v = ImGui::ColorConvertU32ToFloat4(color);
+  v.x += (1 - v.x) * towards_white;
+  v.y += (1 - v.y) * towards_white;
+  v.z += (1 - v.z) * towards_white;
+  return ImGui::ColorConvertFloat4ToU32(v);
+}
+
+// A leaning teardrop: the tip, then the round end's arc between the tangents from it (convex,
+// so one fill with a smooth edge).
+void Teardrop(ImDrawList& l, const Box& b, ImVec2 tip, ImVec2 centre, float radius, ImU32 col) {
+  const float dx = tip.x - centre.x, dy = tip.y - centre.y;
+  const float towards_tip = std::atan2(dy, dx);
+  const float spread = std::acos(std::min(1.f, radius / std::sqrt(dx * dx + dy * dy)));
+  l.PathLineTo(b.At(tip.x, tip.y));
+  l.PathArcTo(b.At(centre.x, centre.y), b.r * radius, towards_tip + spread,
+              towards_tip - spread + 6.2831853f);
+  l.PathFillConvex(col);
+}
+
+// The game's own mark: a flame with a bright core and two sparks.
+void Ember(ImDrawList& l, const Box& b, ImU32 col) {
+  Teardrop(l, b, {0.18f, -0.95f}, {0, 0.3f}, 0.58f, col);
+  Teardrop(l, b, {-0.06f, -0.28f}, {0, 0.46f}, 0.32f, Lighten(col, 0.45f));
+  l.AddCircleFilled(b.At(-0.55f, -0.55f), b.r * 0.09f, col, kRound);
+  l.AddCircleFilled(b.At(0.62f, -0.78f), b.r * 0.07f, col, kRound);
+}
+
 std::string Lower(std::string_view s) {
   std::string out(s);
   std::transform(out.begin(), out.end(), out.begin(),
@@ -219,6 +247,7 @@ const std::vector<Entry>& Table() {
       {{"clock", "timer", "time"}, Clock},
       {{"drop", "water", "drown"}, Drop},
       {{"trophy", "win"}, Trophy},
+      {{"ember", "flame"}, Ember},
       {{"circle", "dot"},
        [](ImDrawList& l, const Box& b, ImU32 c) { l.AddCircleFilled(b.c, b.r, c, kRound); }},
       {{"hitmarker", "hit"}, HitMarker},

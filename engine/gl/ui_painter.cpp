@@ -145,7 +145,24 @@ void UiPainter::PaintElement(const UiElement& element, Vec2 pointer, bool pointe
   const ImVec2 min(r.x, r.y), max(r.x + r.w, r.y + r.h);
   if (auto* panel = dynamic_cast<const UiPanel*>(&element)) return Panel(*panel, min, max, alpha);
   if (auto* text = dynamic_cast<const UiText*>(&element)) return Text(*text, min, max, alpha);
-  if (auto* image = dynamic_cast<const UiImage*>(&element)) return Image(*image, min, max, alpha);
+  if (auto* image = dynamic_cast<const UiImage*>(&element)) {
+    // A picture may be turned about the screen's forward axis (a direction indicator):
+    // positive angles turn it counter-clockwise as the player sees it.
+    const Quat q = element.transform().localRotation();
+    const float angle = 2.f * std::atan2(q.z, q.w);
+    const int first = list_.VtxBuffer.Size;
+    Image(*image, min, max, alpha);
+    if (std::abs(angle) > 1e-4f) {
+      const float c = std::cos(angle), s = std::sin(angle);
+      const ImVec2 mid((min.x + max.x) / 2, (min.y + max.y) / 2);
+      for (int i = first; i < list_.VtxBuffer.Size; ++i) {
+        ImVec2& v = list_.VtxBuffer[i].pos;
+        const float x = v.x - mid.x, y = v.y - mid.y;
+        v = ImVec2(mid.x + x * c + y * s, mid.y - x * s + y * c);  // screen y runs down
+      }
+    }
+    return;
+  }
   if (auto* slider = dynamic_cast<const UiSlider*>(&element))
     return Slider(*slider, min, max, alpha);
   if (auto* button = dynamic_cast<const UiButton*>(&element)) {

@@ -51,7 +51,9 @@ bool NavMeshAgent::SetDestination(const Vec3& target) {
   // keeps catching up with a moving target still plans no more often than one that walks.
   const double now = engine().time().time;
   if (now < next_replan_) {
+    // Waiting for its slot is a plan pending: the way there counts straight until then.
     replan_due_ = true;
+    remaining_ = straight;
     return true;
   }
   nav.Request(*this, now);
@@ -86,7 +88,8 @@ bool NavMeshAgent::isOnNavMesh() const {
 }
 
 bool NavMeshAgent::pathPending() const {
-  if (!requested_ || !navigation_ || index_ < 0) return false;
+  if (!navigation_ || index_ < 0) return false;
+  if (!requested_) return replan_due_ && has_destination_;
   const unsigned char s = navigation_->impl_->crowd->getAgent(index_)->targetState;
   return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
          s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;

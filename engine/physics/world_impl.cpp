@@ -136,9 +136,17 @@ void PhysicsWorld::Impl::MarkStale(const std::shared_ptr<Collider::Body>& b) {
 }
 
 void PhysicsWorld::Impl::ObjectMoved(const GameObject& object) {
-  for (const auto& component : object.components())
-    if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->body && c->body->world == this)
+  // The object counts the bodies it has in the world: once they are all found, the rest of its
+  // components need no look (a creature's collider comes first among many).
+  int left = object.physicsBodies();
+  for (const auto& component : object.components()) {
+    if (left <= 0) break;
+    if (auto* c = dynamic_cast<Collider*>(component.get());
+        c && c->body && c->body->world == this) {
       MarkStale(c->body);
+      --left;
+    }
+  }
 }
 
 void PhysicsWorld::Impl::SyncMoved() {

@@ -22,8 +22,9 @@ namespace {
 
 using engine::Vec3;
 
-// How far the bot looks for a fight, and how fast it can turn its view (degrees a frame).
-constexpr float kEngageDistance = 80.f;
+// How far the bot looks for a fight (about as far as a player picks out a creature among the
+// trees), and how fast it can turn its view (degrees a frame).
+constexpr float kEngageDistance = 35.f;
 constexpr float kMaxTurnPerFrame = 9.f;
 // Below this share of its hit points the bot backs away from close enemies.
 constexpr float kHurtShare = 0.5f;

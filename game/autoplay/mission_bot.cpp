@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/ui.h"
 #include "game/autoplay/combat_bot.h"
+#include "game/autoplay/survivor_bot.h"
 #include "game/autoplay/taps.h"
 #include "kits/fps/first_person_player.h"
 #include "kits/fps/npc_damage.h"
@@ -23,6 +24,8 @@ constexpr float kReadSeconds = 0.75f;
 // The most the view turns in one frame, in degrees; within kWalkCone of the target it walks.
 constexpr float kTurnPerFrame = 6.f;
 constexpr float kWalkCone = 35.f;
+// How fast it looks around while there is nothing to go for.
+constexpr float kScanPerFrame = 1.5f;
 // Without this much progress in kStuckSeconds the bot sidesteps for kSidestepSeconds.
 constexpr float kStuckMetres = 0.6f;
 constexpr float kStuckSeconds = 1.5f;
@@ -77,7 +80,9 @@ struct MissionBot::State {
 };
 
 MissionBot::MissionBot()
-    : combat_(std::make_unique<CombatBot>()), state_(std::make_unique<State>()) {}
+    : combat_(std::make_unique<CombatBot>()),
+      survivor_(std::make_unique<SurvivorBot>()),
+      state_(std::make_unique<State>()) {}
 MissionBot::~MissionBot() = default;
 
 void MissionBot::BeforeFrame(engine::Engine& engine) {
@@ -130,6 +135,9 @@ void MissionBot::BeforeFrame(engine::Engine& engine) {
   }
   s.message.clear();
 
+  // A survivor plays its own way.
+  if (survivor_->BeforeFrame(engine)) return;
+
   // Enemies in reach are the combat bot's; it has the input while it engages.
   if (combat_->BeforeFrame(engine)) return;
 
@@ -142,7 +150,9 @@ void MissionBot::BeforeFrame(engine::Engine& engine) {
   engine::GameObject* target = ActiveFinishPoint(engine);
   if (!target) target = NearestCreature(engine, position);
   if (!target) {
+    // Nothing to go for: look around, as a player would, for what comes next.
     input.SetMove({0, 0});
+    input.AddLook({kScanPerFrame, 0});
     return;
   }
   if (target != s.target) {

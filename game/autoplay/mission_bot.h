@@ -1,7 +1,7 @@
 #pragma once
 // Plays the running level through the player's own input: walks to each finish point in turn,
-// acknowledges tutorial messages, fights with the combat bot, and reports the outcome once the
-// result dialog is up.
+// acknowledges tutorial messages, fights with the combat bot (a survivor plays with the survivor
+// bot instead), and reports the outcome once the result dialog is up.
 #include <memory>
 #include <optional>
 
@@ -12,6 +12,7 @@ class Engine;
 namespace game {
 
 class CombatBot;
+class SurvivorBot;
 
 class MissionBot {
  public:
@@ -24,6 +25,7 @@ class MissionBot {
  private:
   std::optional<bool> outcome_;
   std::unique_ptr<CombatBot> combat_;
+  std::unique_ptr<SurvivorBot> survivor_;
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -33,6 +33,11 @@ void ReadStat(ContentObject& object, const std::string& member, int& out) {
 
 }  // namespace
 
+const std::vector<std::string>& CharacterKindNames() {
+  static const std::vector<std::string> names = {"Hunter", "Survivor"};
+  return names;
+}
+
 std::vector<CharacterContent> DefaultCharacters() {
   std::vector<CharacterContent> roster(3);
   roster[0].Name = "Ash";
@@ -43,6 +48,7 @@ std::vector<CharacterContent> DefaultCharacters() {
   roster[2].Name = "Bram";
   roster[2].Locked = true;
   roster[2].price = 2500;
+  roster[2].Kind = CharacterKind::Survivor;
   return roster;
 }
 
@@ -65,6 +71,9 @@ std::vector<CharacterContent> ReadCharacters() {
     if (c.price < 0) entry.Fail("price", "must not be negative");
     ReadColor(entry, "BodyColor", c.BodyColor);
     ReadColor(entry, "AccentColor", c.AccentColor);
+    int kind = static_cast<int>(c.Kind);
+    entry.ReadEnum("Kind", kind, CharacterKindNames());
+    c.Kind = static_cast<CharacterKind>(kind);
     entry.Finish();
     roster.push_back(std::move(c));
   }

@@ -14,14 +14,18 @@
 //         "LevelRequired": 1,                carried; no unlock rule reads it
 //         "price": 0,                        coins
 //         "BodyColor": [r, g, b, a],         the model's main colour, 0 .. 1
-//         "AccentColor": [r, g, b, a]        scarf, pack and trim
+//         "AccentColor": [r, g, b, a],       scarf, pack and trim
+//         "Kind": "Survivor"                 "Hunter" (default): the first-person kit's player,
+//                                            whose death loses the level; "Survivor": the
+//                                            survival player (items, crafting, building), who
+//                                            comes back after dying
 //       }, ...
 //     ]
 //   }
 //
 // Every member of a character may be left out and keeps the default below; an unknown member or
 // a wrong type refuses the whole file with one error line "Content characters.json: ...", and
-// the built-in roster of three characters is used instead.
+// the built-in roster of three characters is used instead (the third is the survivor).
 #include <string>
 #include <vector>
 
@@ -30,6 +34,9 @@
 namespace game {
 
 inline constexpr const char* kCharactersFile = "characters.json";
+
+enum class CharacterKind { Hunter, Survivor };
+const std::vector<std::string>& CharacterKindNames();
 
 struct CharacterContent {
   std::string Name;
@@ -43,6 +50,7 @@ struct CharacterContent {
   int price = 0;
   engine::Color BodyColor{0.55f, 0.45f, 0.35f, 1};
   engine::Color AccentColor{0.9f, 0.45f, 0.15f, 1};
+  CharacterKind Kind = CharacterKind::Hunter;
 };
 
 // The roster the game falls back to when the file is missing or refused.

@@ -5,7 +5,9 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "game/frontend/widgets.h"
+#include "game/gameplay/survivor_character.h"
 #include "kits/fps/prefabs.h"
+#include "kits/touch/on_screen_buttons.h"
 
 namespace game {
 
@@ -17,10 +19,19 @@ std::vector<Player_Attributes> BuildCharacters(engine::Scene& scene,
   for (size_t i = 0; i < roster.size(); ++i) {
     const CharacterContent& character = roster[i];
     const std::string prefix = "Players[" + std::to_string(i) + "]";
-    fps::PlayerLook look;
-    look.name = prefix + ".PlayerObject";
-    look.body = character.BodyColor;
-    engine::GameObject& player = fps::BuildPlayer(scene, look);
+    engine::GameObject* built = nullptr;
+    if (character.Kind == CharacterKind::Survivor) {
+      built = &BuildSurvivorCharacter(scene, prefix + ".PlayerObject", character);
+    } else {
+      fps::PlayerLook look;
+      look.name = prefix + ".PlayerObject";
+      look.body = character.BodyColor;
+      built = &fps::BuildPlayer(scene, look);
+      // Its buttons show on a touch screen while it is the character in play.
+      built->AddComponentWith<touch::TouchButtons>(
+          [](touch::TouchButtons& b) { b.buttons = touch::HunterButtons(); });
+    }
+    engine::GameObject& player = *built;
     player.SetActive(false);
 
     engine::GameObject& controls = scene.CreateObject(prefix + ".PlayerControls");

@@ -1,9 +1,10 @@
 #pragma once
-// The playable characters of the gameplay scene: one first-person player per character of the
-// roster (content/characters.json), all switched off until the mission controller switches the
+// The playable characters of the gameplay scene: one player per character of the roster
+// (content/characters.json), all switched off until the mission controller switches the
 // controlled one on, each with its on-screen control panel.
 //
-//   Players[i].PlayerObject     the kit's player, in the character's colours
+//   Players[i].PlayerObject     a hunter: the first-person kit's player, in the character's
+//                               colours; the survivor: game/gameplay/survivor_character.h
 //   Players[i].PlayerControls   canvas group of the character's controls (its name badge)
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "engine/scene.h"
 #include "kits/fps/prefabs.h"
+#include "kits/touch/on_screen_buttons.h"
 #include "mission/game_controller.h"
 #include "mission/game_manager_script.h"
 #include "platform/clips.h"
@@ -64,9 +65,15 @@ GameManagerScript& AddKillCounter(engine::Scene& scene, const GameController& co
 
   // The count means something only where there is something to hunt.
   const int level = GameManager::Instance().CurrentLevel;
-  const bool hunt = level >= 1 && level <= static_cast<int>(levels.size()) &&
-                    !levels[level - 1].Creatures.empty();
-  if (texts.panel) texts.panel->SetActive(hunt);
+  const bool hunt =
+      level >= 1 && level <= static_cast<int>(levels.size()) && levels[level - 1].HasCreatures();
+  if (texts.panel) {
+    // The count's key (G) has its button on a touch screen wherever there is something to count.
+    texts.panel->AddComponentWith<touch::TouchButtons>([](touch::TouchButtons& b) {
+      b.buttons = {{"Touch CountKill", "G", touch::ButtonPlace::Tool}};
+    });
+    texts.panel->SetActive(hunt);
+  }
   return counter;
 }
 

@@ -1,5 +1,6 @@
 #include "game/gameplay/level_content.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/model_catalog.h"
@@ -14,7 +15,12 @@ const std::vector<std::string>& WorldKindNames() {
 }
 
 const std::vector<std::string>& CreatureKindNames() {
-  static const std::vector<std::string> names = {"Cannibal", "Brute", "Runner"};
+  static const std::vector<std::string> names = {"Cannibal", "Brute", "Runner", "Leaper"};
+  return names;
+}
+
+const std::vector<std::string>& SpawnModeNames() {
+  static const std::vector<std::string> names = {"AtNight", "AtDaytime", "AllDay"};
   return names;
 }
 
@@ -231,6 +237,64 @@ VolumeContent ReadVolume(ContentObject& parent, const std::string& member) {
   return volume;
 }
 
+// Creature kinds by name; each must be one of CreatureKindNames().
+void ReadKinds(ContentObject& o, const std::string& member, std::vector<CreatureKind>& out) {
+  std::vector<std::string> names;
+  o.Read(member, names);
+  const auto& known = CreatureKindNames();
+  for (const std::string& name : names) {
+    auto it = std::find(known.begin(), known.end(), name);
+    if (it == known.end()) {
+      std::string all;
+      for (const std::string& k : known) all += (all.empty() ? "" : ", ") + k;
+      return o.Fail(member, "'" + name + "' is not one of " + all);
+    }
+    out.push_back(static_cast<CreatureKind>(it - known.begin()));
+  }
+}
+
+void ReadCreatures(ContentObject& root, LevelContent& level) {
+  std::set<std::string> group_names;
+  for (ContentObject& o : root.Array("CreatureGroups")) {
+    CreatureGroupContent group;
+    o.Read("Name", group.Name);
+    ReadVec3(o, "Position", group.Position);
+    o.Read("Radius", group.Radius);
+    if (group.Radius < 0) o.Fail("Radius", "must not be negative");
+    ReadRange(o, "MaxCount", group.MaxCount, 0, 64);
+    o.ReadEnum("SpawnMode", group.SpawnMode, SpawnModeNames());
+    o.Read("SpawnInterval", group.SpawnInterval);
+    if (group.SpawnInterval < 0) o.Fail("SpawnInterval", "must not be negative");
+    o.Read("EnableSpawning", group.EnableSpawning);
+    ReadKinds(o, "Creatures", group.Creatures);
+    ReadColor(o, "Color", group.HasColor, group.Color);
+    o.Finish();
+    if (group.Name.empty())
+      o.Fail("Name", "a creature group needs a name");
+    else if (!group_names.insert(group.Name).second)
+      o.Fail("Name", "'" + group.Name + "' names two creature groups");
+    const bool none_named = !o.Has("Creatures") || (o.json().at("Creatures").is_array() &&
+                                                    o.json().at("Creatures").empty());
+    if (none_named) o.Fail("Creatures", "a creature group needs at least one kind");
+    level.CreatureGroups.push_back(std::move(group));
+  }
+  if (auto o = root.Object("CannibalResetter")) {
+    CannibalResetterContent& reset = level.CannibalResetter;
+    reset.Present = true;
+    int kind = static_cast<int>(reset.Creature);
+    o->ReadEnum("Creature", kind, CreatureKindNames());
+    reset.Creature = static_cast<CreatureKind>(kind);
+    for (ContentObject& p : o->Array("SpawnPoints")) {
+      SpawnContent spawn;
+      ReadVec3(p, "Position", spawn.Position);
+      p.Read("Yaw", spawn.Yaw);
+      p.Finish();
+      reset.SpawnPoints.push_back(spawn);
+    }
+    o->Finish();
+  }
+}
+
 void ReadEdgeClimbs(ContentObject& root, LevelContent& level, std::set<std::string>& names) {
   for (ContentObject& o : root.Array("EdgeClimbs")) {
     EdgeClimbContent climb;
@@ -369,21 +433,13 @@ LevelContent LoadLevelContentFile(const std::string& relative_path, bool* ok) {
     ReadObjectives(root, level);
     root.Read("Tutorial", level.Tutorial);
 
-    for (ContentObject& o : root.Array("Creatures")) {
-      CreatureSpawn creature;
-      ReadVec3(o, "Position", creature.Position);
-      o.Read("Yaw", creature.Yaw);
-      int kind = static_cast<int>(creature.Kind);
-      o.ReadEnum("Kind", kind, CreatureKindNames());
-      creature.Kind = static_cast<CreatureKind>(kind);
-      o.Finish();
-      level.Creatures.push_back(creature);
-    }
+    ReadCreatures(root, level);
 
     ReadSky(root, level);
     ReadEdgeClimbs(root, level, names);
     ReadTerrain(root, level);
     ReadScatter(root, level);
+    ReadSurvivalContent(root, level.Survival);
 
     root.Read("isTimeBased", level.isTimeBased);
     ReadRange(root, "Minutes", level.Minutes, 0, 60);

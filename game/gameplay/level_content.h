@@ -19,7 +19,12 @@
 //     "Objectives": [{"FinishPoint": "Camp", "Instruction": "Reach the camp."},
 //                    {"Instruction": "Read the ranger's notes."}],
 //     "Tutorial": ["First message", "Second message", "Third message"],
-//     "Creatures": [{"Position": [10, 0, 40], "Yaw": 180, "Kind": "Cannibal"}],
+//     "CreatureGroups": [{"Name": "Camp", "Position": [10, 0, 40], "Radius": 10,
+//                         "MaxCount": 3, "SpawnMode": "AllDay", "SpawnInterval": 30,
+//                         "EnableSpawning": true, "Creatures": ["Cannibal", "Runner"],
+//                         "Color": [1, 0, 0, 0.3]}],        groups of creatures, by time of day
+//     "CannibalResetter": {"Creature": "Cannibal",      a set made again with the reset key
+//                          "SpawnPoints": [{"Position": [4, 0, 30], "Yaw": 180}]},
 //     "Sky": {"StartHour": 17.5, "CycleRate": 0.02,   hour at start; hours per second of play
 //             "Weather": [{"Profile": "Clear", "HoldSeconds": 40},        the first is there
 //                         {"Profile": "Rain", "TransitionSeconds": 15}],  at once; each later one
@@ -35,6 +40,8 @@
 //                 "Flats": [{"Position": [-9, 38], "Radius": 12}], "Ash": 0, "Dirt": 0.2},
 //     "Scatter": [{"Model": "pine", "Area": "Border", "Density": 3, "Scale": [0.8, 1.3],
 //                  "Spacing": 4, "Solid": false}],       seeded rules (see ScatterContent)
+//     "Survival": {...},                           spawn points, beds, pickups, chests and
+//                                                  stations for the survivor (survival_spots.h)
 //     "isTimeBased": true, "Minutes": 2, "Seconds": 10,
 //     "GiveReward": true,
 //     "RewardLevels": [{"MinTime": 1, "MaxTime": 33,
@@ -52,6 +59,7 @@
 #include <vector>
 
 #include "engine/math.h"
+#include "game/gameplay/survival_spots.h"
 #include "kits/sky/weather.h"
 #include "session/reward_types.h"
 
@@ -96,15 +104,34 @@ struct ObjectiveContent {
   std::string Instruction;
 };
 
-// Where a creature of the level starts, and what it is. Creatures of a level that is not
-// played are never built.
-enum class CreatureKind { Cannibal, Brute, Runner };
+// The kinds of creature (content/creatures/kinds/). Creatures of a level that is not played are
+// never built.
+enum class CreatureKind { Cannibal, Brute, Runner, Leaper };
+inline constexpr int kCreatureKindCount = 4;
 const std::vector<std::string>& CreatureKindNames();
+// The time-of-day modes of a creature group, by name: "AtNight", "AtDaytime", "AllDay" (the
+// values of AIGroup::SpawnMode).
+const std::vector<std::string>& SpawnModeNames();
 
-struct CreatureSpawn {
+// A group of creatures that spawns around Position and keeps itself topped up (AIGroup).
+struct CreatureGroupContent {
+  std::string Name;  // names its object; unique within the level
   engine::Vec3 Position{0, 0, 0};
-  float Yaw = 0;
-  CreatureKind Kind = CreatureKind::Cannibal;
+  float Radius = 10;  // half-width of the square its spawn points are picked in
+  int MaxCount = 3;   // spawn points, creatures at the start, and the most it keeps alive
+  int SpawnMode = 0;  // index into SpawnModeNames()
+  float SpawnInterval = 30;
+  bool EnableSpawning = true;
+  std::vector<CreatureKind> Creatures;  // the kinds it picks from, at least one
+  bool HasColor = false;
+  engine::Color Color;
+};
+
+// A fixed set of creatures, made again with the reset control (CannibalResetter).
+struct CannibalResetterContent {
+  bool Present = false;
+  CreatureKind Creature = CreatureKind::Cannibal;
+  std::vector<SpawnContent> SpawnPoints;
 };
 
 struct RewardInfoContent {
@@ -222,16 +249,21 @@ struct LevelContent {
   std::vector<FinishPointContent> FinishPoints;
   std::vector<ObjectiveContent> Objectives;
   std::vector<std::string> Tutorial;  // the tutorial's messages, in order; empty: no tutorial
-  std::vector<CreatureSpawn> Creatures;
+  std::vector<CreatureGroupContent> CreatureGroups;
+  CannibalResetterContent CannibalResetter;
   SkyContent Sky;
   std::vector<EdgeClimbContent> EdgeClimbs;
   TerrainContent Terrain;
   std::vector<ScatterContent> Scatter;
+  SurvivalContent Survival;  // what the survivor finds here (game/gameplay/survival_spots.h)
   bool isTimeBased = false;
   int Minutes = 0;
   int Seconds = 0;
   bool GiveReward = false;
   std::vector<RewardBracketContent> RewardLevels;
+
+  // Something to hunt: creature groups or a reset set.
+  bool HasCreatures() const { return !CreatureGroups.empty() || CannibalResetter.Present; }
 };
 
 // "levels/level3.json" for level 3.

@@ -1,5 +1,6 @@
 #include "game/gameplay/level_pieces.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -8,6 +9,8 @@
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "game/gameplay/survival_spots.h"
+#include "game/gameplay/survivor_character.h"
 
 namespace game {
 
@@ -149,8 +152,8 @@ void BuildHut(Scene& scene, GameObject& o, const WorldPiece& piece, Vec3 s,
   Mesh(door, Shape::Box, {s.x * 0.36f, 0.12f, 0.1f}, {0, wall * 0.75f + 0.16f, 0},
        {0.4f, 0.28f, 0.17f, 1}, burnt ? "charred" : "wood");
   for (float side : {-1.f, 1.f}) {
-    GameObject& w = Part(scene, o, name + (side < 0 ? "WindowL" : "WindowR"),
-                         {side * (s.x / 2 + 0.03f), 0, 0});
+    GameObject& w =
+        Part(scene, o, name + (side < 0 ? "WindowL" : "WindowR"), {side * (s.x / 2 + 0.03f), 0, 0});
     Mesh(w, Shape::Box, {0.06f, wall * 0.28f, s.z * 0.3f}, {0, wall * 0.58f, 0},
          burnt ? Color{0.9f, 0.4f, 0.1f, 1} : kDoorDark, "", burnt)
         .glow = 0.6f;
@@ -188,13 +191,12 @@ void BuildTree(Scene& scene, GameObject& o, const WorldPiece& piece, Vec3 s,
     const char* model;
     float height;  // of the model at scale 1
   };
-  static constexpr Kind kKinds[] = {{"pine", 9.f}, {"broadleaf", 8.5f}, {"pine_tall", 13.f},
-                                    {"birch", 9.f}};
-  const Kind kind = piece.HasColor ? Kind{"dead_tree", 7.f}
-                                   : kKinds[HashOf(piece.Position) % std::size(kKinds)];
-  GameObject& body = Part(scene, o, name + "Crown", {0, 0, 0}, {0, static_cast<float>(
-                                                                     HashOf(piece.Position) % 360),
-                                                                0});
+  static constexpr Kind kKinds[] = {
+      {"pine", 9.f}, {"broadleaf", 8.5f}, {"pine_tall", 13.f}, {"birch", 9.f}};
+  const Kind kind =
+      piece.HasColor ? Kind{"dead_tree", 7.f} : kKinds[HashOf(piece.Position) % std::size(kKinds)];
+  GameObject& body = Part(scene, o, name + "Crown", {0, 0, 0},
+                          {0, static_cast<float>(HashOf(piece.Position) % 360), 0});
   MeshRenderer& r = Model(body, kind.model, Vec3{s.y / kind.height});
   if (piece.HasColor) r.material = "charred";
   Solid(o, {s.x * 0.15f, s.y, s.z * 0.15f}, {0, s.y / 2, 0});
@@ -242,10 +244,12 @@ GameObject& BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece)
                               {s.x, s.y / 0.9f, s.z}, {0, -0.05f * s.y, 0});
       if (piece.HasColor) r.color = piece.Color;
       Solid(o, {s.x * 0.8f, s.y, s.z * 0.8f}, {0, s.y / 2, 0});
+      MakeRockGatherable(o);
       break;
     }
     case WorldKind::Tree:
       BuildTree(scene, o, piece, s, name);
+      MakeTreeGatherable(o);
       break;
     case WorldKind::Hut:
       BuildHut(scene, o, piece, s, name);
@@ -271,14 +275,14 @@ GameObject& BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece)
     case WorldKind::Fire:
       // Embers to look at, not to bump into.
       BuildFire(scene, o, s, name);
+      o.AddComponentWith<Burning>([&](Burning& b) { b.radius = std::max(s.x, s.z) * 0.55f; });
       break;
     case WorldKind::Fence: {
       const int posts = std::max(2, static_cast<int>(std::round(s.x / 2.f)) + 1);
       for (int i = 0; i < posts; ++i) {
         const float x = -s.x / 2 + s.x * static_cast<float>(i) / static_cast<float>(posts - 1);
-        Mesh(Part(scene, o, name + "Post[" + std::to_string(i) + "]", {x, 0, 0}),
-             Shape::Cylinder, {0.14f, s.y + 0.15f, 0.14f}, {0, (s.y + 0.15f) / 2, 0},
-             {0.4f, 0.3f, 0.2f, 1}, "bark");
+        Mesh(Part(scene, o, name + "Post[" + std::to_string(i) + "]", {x, 0, 0}), Shape::Cylinder,
+             {0.14f, s.y + 0.15f, 0.14f}, {0, (s.y + 0.15f) / 2, 0}, {0.4f, 0.3f, 0.2f, 1}, "bark");
       }
       for (float y : {0.45f, 0.85f})
         Mesh(Part(scene, o, name + "Rail", {0, 0, 0}), Shape::Box, {s.x, 0.09f, 0.06f},
@@ -287,8 +291,7 @@ GameObject& BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece)
       break;
     }
     case WorldKind::Sign: {
-      Mesh(o, Shape::Cylinder, {0.12f, s.y, 0.12f}, {0, s.y / 2, 0}, {0.4f, 0.3f, 0.2f, 1},
-           "bark");
+      Mesh(o, Shape::Cylinder, {0.12f, s.y, 0.12f}, {0, s.y / 2, 0}, {0.4f, 0.3f, 0.2f, 1}, "bark");
       GameObject& board = Part(scene, o, name + "Board", {0, s.y * 0.82f, 0});
       Mesh(board, Shape::Box, {s.x, 0.32f, 0.06f}, {s.x * 0.42f, 0, 0},
            tint({0.72f, 0.55f, 0.32f, 1}), "planks");
@@ -308,8 +311,8 @@ void BuildBeacon(Scene& scene, GameObject& point, const FinishPointContent& c) {
   // A glowing ring on the ground, a beam that shows the way from afar, and a tripod with a fire
   // basket at the middle: a signal fire, seen from across the level.
   GameObject& marker = Part(scene, point, c.Name + "Marker", {0, 0, 0});
-  MeshRenderer& ring = Mesh(marker, Shape::Cylinder, {c.Size.x, 0.08f, c.Size.z}, {0, 0.04f, 0},
-                            kMarker, "", true);
+  MeshRenderer& ring =
+      Mesh(marker, Shape::Cylinder, {c.Size.x, 0.08f, c.Size.z}, {0, 0.04f, 0}, kMarker, "", true);
   ring.castShadows = false;
   MeshRenderer& beam = Mesh(Part(scene, marker, c.Name + "Beam", {0, 0, 0}), Shape::Cylinder,
                             {0.6f, 14, 0.6f}, {0, 7, 0}, kMarker, "", true);
@@ -324,16 +327,16 @@ void BuildBeacon(Scene& scene, GameObject& point, const FinishPointContent& c) {
         engine::LookRotation(Vec3{-std::cos(a) * 0.45f, 2.2f, -std::sin(a) * 0.45f}));
     Mesh(leg, Shape::Box, {0.1f, 0.1f, 2.3f}, {0, 0, 1.15f}, {0.4f, 0.3f, 0.2f, 1}, "bark");
   }
-  Mesh(Part(scene, tripod, c.Name + "Basket", {0, 2.15f, 0}), Shape::Cylinder,
-       {0.55f, 0.3f, 0.55f}, {0, 0, 0}, {0.25f, 0.25f, 0.27f, 1}, "metal");
+  Mesh(Part(scene, tripod, c.Name + "Basket", {0, 2.15f, 0}), Shape::Cylinder, {0.55f, 0.3f, 0.55f},
+       {0, 0, 0}, {0.25f, 0.25f, 0.27f, 1}, "metal");
   Flames(scene, tripod, c.Name + "Fire", {0, 2.3f, 0}, 0.7f);
 }
 
 void MarkItem(Scene& scene, GameObject& item) {
   GameObject& mark = Part(scene, item, item.name() + "Marker", {0, 0, 0});
-  MeshRenderer& gem = Mesh(Part(scene, mark, item.name() + "Gem", {0, 2.f, 0}, {0, 45, 0}),
-                           Shape::Sphere, {0.35f, 0.35f, 0.35f}, {0, 0, 0},
-                           {1.f, 0.82f, 0.25f, 1}, "", true);
+  MeshRenderer& gem =
+      Mesh(Part(scene, mark, item.name() + "Gem", {0, 2.f, 0}, {0, 45, 0}), Shape::Sphere,
+           {0.35f, 0.35f, 0.35f}, {0, 0, 0}, {1.f, 0.82f, 0.25f, 1}, "", true);
   gem.gameObject().transform().SetLocalScale({1, 1.6f, 1});
   gem.glow = 1.8f;
   gem.castShadows = false;

@@ -170,7 +170,12 @@ std::vector<Footprint> LevelFootprints(const LevelContent& c) {
   for (const EdgeClimbContent& e : c.EdgeClimbs)
     for (const VolumeContent* v : {&e.Trigger, &e.Climb})
       add(v->Position, 0.5f * std::hypot(v->Size.x, v->Size.z) + 1.f, true);
-  for (const CreatureSpawn& s : c.Creatures) add(s.Position, 1.5f, false);
+  for (const CreatureGroupContent& g : c.CreatureGroups) add(g.Position, 1.5f, false);
+  for (const SpawnContent& s : c.CannibalResetter.SpawnPoints) add(s.Position, 1.5f, false);
+  for (const PlacedContent& s : c.Survival.SpawnPoints) add(s.Position, 3.f, true);
+  for (const PlacedContent& s : c.Survival.SleepSpots) add(s.Position, 1.5f, true);
+  for (const PlacedContent& s : c.Survival.Chests) add(s.Position, 1.5f, true);
+  for (const PlacedContent& s : c.Survival.Stations) add(s.Position, 2.f, true);
   return out;
 }
 
@@ -185,10 +190,10 @@ std::vector<Segment> LevelTrails(const LevelContent& c) {
       }
   }
   // A hunt leads to where its creatures wait.
-  if (trails.empty() && !c.Creatures.empty()) {
+  if (trails.empty() && !c.CreatureGroups.empty()) {
     Vec2 middle{0, 0};
-    for (const CreatureSpawn& s : c.Creatures) middle += Flat2(s.Position);
-    middle /= static_cast<float>(c.Creatures.size());
+    for (const CreatureGroupContent& g : c.CreatureGroups) middle += Flat2(g.Position);
+    middle /= static_cast<float>(c.CreatureGroups.size());
     trails.push_back({from, middle});
   }
   return trails;

@@ -1,9 +1,12 @@
 #include "game/gameplay/level_world.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "creatures/ai_group.h"
+#include "creatures/cannibal_resetter.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/model_catalog.h"
@@ -13,10 +16,10 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "engine/ui_layer.h"
-#include "kits/fps/ledge_climb.h"
-#include "kits/fps/prefabs.h"
 #include "game/gameplay/level_pieces.h"
 #include "game/gameplay/level_terrain.h"
+#include "game/gameplay/survivor_character.h"
+#include "kits/fps/ledge_climb.h"
 #include "kits/sky/sky_controller.h"
 #include "mission/finish_point.h"
 #include "mission/game_tutorial.h"
@@ -101,8 +104,8 @@ void BuildGround(Scene& scene, GameObject& world, const LevelContent& content,
   const std::vector<std::vector<engine::Instance>> placed = PlaceScatter(content, *field);
   for (size_t r = 0; r < content.Scatter.size(); ++r) {
     const ScatterContent& rule = content.Scatter[r];
-    GameObject& group = scene.CreateObject("Scatter[" + std::to_string(r) + "]." + rule.Model,
-                                           &world);
+    GameObject& group =
+        scene.CreateObject("Scatter[" + std::to_string(r) + "]." + rule.Model, &world);
     group.isStatic = true;
     group.AddComponentWith<engine::InstanceGroup>([&](engine::InstanceGroup& g) {
       g.model = rule.Model;
@@ -156,14 +159,14 @@ void BuildGround(Scene& scene, GameObject& world, const LevelContent& content,
     GameObject& edge = scene.CreateObject("Boundary[" + std::to_string(i) + "]", &world);
     edge.isStatic = true;
     edge.transform().SetLocalPosition({sides[i].at.x, base, sides[i].at.z});
-    StaticCollider(edge, engine::Collider::Shape::Box, {sides[i].size.x, top - base, sides[i].size.z},
-                   {0, (top - base) / 2, 0});
+    StaticCollider(edge, engine::Collider::Shape::Box,
+                   {sides[i].size.x, top - base, sides[i].size.z}, {0, (top - base) / 2, 0});
   }
 }
 
-GameObject& SpawnObject(Scene& scene, GameObject& world, const std::string& name,
+GameObject& SpawnObject(Scene& scene, GameObject& parent, const std::string& name,
                         const SpawnContent& spawn) {
-  GameObject& o = scene.CreateObject(name, &world);
+  GameObject& o = scene.CreateObject(name, &parent);
   o.transform().SetLocalPosition(spawn.Position);
   o.transform().SetLocalRotation(engine::FromEuler(0, spawn.Yaw));
   return o;
@@ -185,59 +188,67 @@ GameObject& BuildFinishPoint(Scene& scene, GameObject& world, const FinishPointC
   return o;
 }
 
-fps::NpcSpec CreatureSpec(CreatureKind kind) {
-  fps::NpcSpec desc;
-  desc.name = CreatureKindNames()[static_cast<int>(kind)];
-  switch (kind) {
-    case CreatureKind::Cannibal:
-      break;
-    case CreatureKind::Brute:
-      desc.skin = {0.35f, 0.16f, 0.12f, 1};
-      desc.scale = 1.25f;
-      desc.hitPoints = 180;
-      desc.moveSpeed = 2.4f;
-      desc.attackDamage = 14;
-      break;
-    case CreatureKind::Runner:
-      desc.skin = {0.62f, 0.5f, 0.38f, 1};
-      desc.scale = 0.85f;
-      desc.hitPoints = 60;
-      desc.moveSpeed = 4.4f;
-      desc.attackDamage = 5;
-      break;
+// The in-game menu's three game modes each show one set of the level's creature groups: the
+// level's own ("Story Mode"), the same groups with brutes among them and one more creature each
+// ("Faction War"), or larger groups that top up twice as fast ("Wave Survival"). Every set holds
+// the level's own kinds, so a hunt can be won in any mode. Only the first set starts active; the
+// menu shows the stored one.
+CreatureGroupContent ForMode(CreatureGroupContent group, int mode) {
+  if (mode == 1) {
+    if (std::find(group.Creatures.begin(), group.Creatures.end(), CreatureKind::Brute) ==
+        group.Creatures.end())
+      group.Creatures.push_back(CreatureKind::Brute);
+    group.MaxCount += 1;
+  } else if (mode == 2) {
+    group.MaxCount += 2;
+    group.SpawnInterval *= 0.5f;
   }
-  // Creatures come for the player once they notice them, not from across the map.
-  desc.detectRange = 30;
-  return desc;
+  return group;
 }
 
-void PlaceCreature(Scene& scene, GameObject& group, CreatureKind kind, engine::Vec3 position,
-                   float yaw) {
-  GameObject& npc = fps::BuildNpc(scene, CreatureSpec(kind));
-  npc.SetParent(&group, /*keep_world=*/false);
-  npc.transform().SetLocalPosition(position);
-  npc.transform().SetLocalRotation(engine::FromEuler(0, yaw));
+void BuildGroup(Scene& scene, GameObject& parent, const CreatureGroupContent& c,
+                const CreatureTemplates& templates) {
+  GameObject& o = scene.CreateObject(parent.name() + "." + c.Name, &parent);
+  o.transform().SetLocalPosition(c.Position);
+  o.AddComponentWith<AIGroup>([&](AIGroup& g) {
+    if (c.HasColor) g.m_GroupColor = c.Color;
+    g.m_EnableSpawning = c.EnableSpawning;
+    for (CreatureKind kind : c.Creatures)
+      g.m_CreatureTemplates.push_back(templates[static_cast<size_t>(kind)]);
+    g.m_GroupRadius = c.Radius;
+    g.m_MaxCount = c.MaxCount;
+    g.m_SpawnMode = static_cast<AIGroup::SpawnMode>(c.SpawnMode);
+    g.m_SpawnInterval = c.SpawnInterval;
+  });
 }
 
-// The in-game menu's three game modes each show one group of the level's creatures: the level's
-// own ("Story Mode"), the same band with a brute beside each ("Faction War"), or a second wave
-// behind the first ("Wave Survival"). Every group holds the level's own creatures, so a hunt
-// can be won in any mode. Only the first group starts active; the menu shows the stored one.
 void BuildCreatureGroups(Scene& scene, GameObject& world, const std::string& prefix,
-                         const std::vector<CreatureSpawn>& creatures) {
-  if (creatures.empty()) return;
-  for (int g = 0; g < kCreatureGroupCount; ++g) {
-    GameObject& group = scene.CreateObject(CreatureGroupName(prefix, g), &world);
-    for (const CreatureSpawn& c : creatures) {
-      PlaceCreature(scene, group, c.Kind, c.Position, c.Yaw);
-      const engine::Vec3 behind = c.Position + engine::Forward(engine::FromEuler(0, c.Yaw)) * -4.f;
-      if (g == 1)
-        PlaceCreature(scene, group, CreatureKind::Brute, c.Position + engine::Vec3{2.5f, 0, 0},
-                      c.Yaw);
-      if (g == 2) PlaceCreature(scene, group, c.Kind, behind, c.Yaw);
-    }
-    if (g > 0) group.SetActive(false);
+                         const std::vector<CreatureGroupContent>& groups,
+                         const CreatureTemplates& templates) {
+  if (groups.empty()) return;
+  for (int mode = 0; mode < kCreatureGroupCount; ++mode) {
+    GameObject& set = scene.CreateObject(CreatureGroupName(prefix, mode), &world);
+    for (const CreatureGroupContent& c : groups)
+      BuildGroup(scene, set, ForMode(c, mode), templates);
+    if (mode > 0) set.SetActive(false);
   }
+}
+
+void BuildResetter(Scene& scene, GameObject& world, const std::string& prefix,
+                   const CannibalResetterContent& c, const CreatureTemplates& templates) {
+  if (!c.Present) return;
+  const std::string name = prefix + ".CannibalResetter";
+  GameObject& o = scene.CreateObject(name, &world);
+  GameObject& container = scene.CreateObject(name + ".m_Container", &o);
+  std::vector<engine::Ref<GameObject>> points;
+  for (size_t k = 0; k < c.SpawnPoints.size(); ++k)
+    points.emplace_back(SpawnObject(scene, o, name + ".m_SpawnPoints[" + std::to_string(k) + "]",
+                                    c.SpawnPoints[k]));
+  o.AddComponentWith<CannibalResetter>([&](CannibalResetter& r) {
+    r.m_CannibalTemplate = templates[static_cast<size_t>(c.Creature)];
+    r.m_SpawnPoints = points;
+    r.m_Container = &container;
+  });
 }
 
 engine::UiText& Text(Scene& scene, GameObject& parent, const std::string& name, engine::Rect rect,
@@ -349,22 +360,31 @@ LevelContent OnGround(const LevelContent& content, const engine::HeightField* fi
   LevelContent c = content;
   for (WorldPiece& p : c.World) p.Position = ground.On(p.Position);
   c.PrimaryPlayer.SpawnPoint.Position = ground.On(c.PrimaryPlayer.SpawnPoint.Position);
-  for (PlayerSpawnContent& s : c.SecondaryPlayers) s.SpawnPoint.Position = ground.On(s.SpawnPoint.Position);
+  for (PlayerSpawnContent& s : c.SecondaryPlayers)
+    s.SpawnPoint.Position = ground.On(s.SpawnPoint.Position);
   for (ItemContent& i : c.Items) i.SpawnPoint.Position = ground.On(i.SpawnPoint.Position);
   for (FinishPointContent& f : c.FinishPoints) f.Position = ground.On(f.Position);
   for (EdgeClimbContent& e : c.EdgeClimbs) {
     e.Trigger.Position = ground.On(e.Trigger.Position);
     e.Climb.Position = ground.On(e.Climb.Position);
   }
-  // Creatures start a little above the ground and drop onto it: the groups place some of them
-  // beside their spawn, where the ground may stand higher.
-  for (CreatureSpawn& s : c.Creatures) s.Position = ground.On(s.Position) + Vec3{0, 0.8f, 0};
+  // A group spawns round its centre on the navigation mesh, found near the ground there.
+  for (CreatureGroupContent& g : c.CreatureGroups) g.Position = ground.On(g.Position);
+  for (SpawnContent& s : c.CannibalResetter.SpawnPoints) s.Position = ground.On(s.Position);
+  const auto place = [&](PlacedContent& p) { p.Position = ground.On(p.Position); };
+  SurvivalContent& survival = c.Survival;
+  for (PlacedContent& p : survival.SpawnPoints) place(p);
+  for (PlacedContent& p : survival.SleepSpots) place(p);
+  for (PlacedContent& p : survival.Pickups) place(p);
+  for (PlacedContent& p : survival.Chests) place(p);
+  for (PlacedContent& p : survival.Stations) place(p);
   return c;
 }
 
 }  // namespace
 
-Level_Data BuildLevelWorld(Scene& scene, int index, const LevelContent& authored) {
+Level_Data BuildLevelWorld(Scene& scene, int index, const LevelContent& authored,
+                           const CreatureTemplates& templates) {
   const std::string prefix = "Levels[" + std::to_string(index) + "]";
   Level_Data level;
   GameObject& world = scene.CreateObject(prefix + ".LevelObject");
@@ -418,9 +438,11 @@ Level_Data BuildLevelWorld(Scene& scene, int index, const LevelContent& authored
     level.Objectives.push_back(info);
   }
 
-  BuildCreatureGroups(scene, world, prefix, content.Creatures);
+  BuildCreatureGroups(scene, world, prefix, content.CreatureGroups, templates);
+  BuildResetter(scene, world, prefix, content.CannibalResetter, templates);
   BuildSky(scene, world, prefix, content.Sky);
   for (const EdgeClimbContent& climb : content.EdgeClimbs) BuildEdgeClimb(scene, world, climb);
+  BuildSurvivalSpots(scene, world, prefix, content.Survival);
 
   if (!content.Tutorial.empty()) BuildTutorial(scene, world, content.Tutorial);
 

@@ -8,17 +8,24 @@
 //     Levels[i].PrimaryPlayer.SpawnPoint   and Levels[i].SecondaryPlayers[j].SpawnPoint,
 //     Levels[i].Items[j].SpawnPoint        empty objects: their transforms are the spawns
 //     <finish point Name>                  trigger volume (FinishPoint) with a glowing marker
-//     <creature kind>                      a hostile creature of the first-person kit
+//     Levels[i].NpcGroups[m]               per game mode m of the in-game menu, the level's
+//       Levels[i].NpcGroups[m].<Name>      creature groups (AIGroup), each with the creatures it
+//                                          spawned as its children; only the first mode is on
+//     Levels[i].CannibalResetter           a CannibalResetter, when the level has one, with
+//       ...CannibalResetter.m_Container    its creatures' parent and
+//       ...CannibalResetter.m_SpawnPoints[k] its spawn points
 //     Levels[i].Sky                        the sky controller and the day cycle
 //     <climb Name>.Trigger                 per edge climb: the trigger at the ledge's foot, and
 //     <climb Name>.triggerToActivate       the climb volume it arms (off until then)
 //     GameTutorial                         when the level has messages: the tutorial with
 //       MsgPanel, Instruction[k]           its panel and messages, each with its
 //         ShowInstruction(k + 1)           acknowledge button
-#include "game/gameplay/level_content.h"
-#include "mission/level_records.h"
+#include <array>
 
 #include "engine/navigation.h"
+#include "engine/scene.h"
+#include "game/gameplay/level_content.h"
+#include "mission/level_records.h"
 
 namespace engine {
 class Engine;
@@ -28,8 +35,12 @@ class Scene;
 
 namespace game {
 
+// One template per kind of creature (CreatureKind).
+using CreatureTemplates = std::array<engine::Prefab, kCreatureKindCount>;
+
 // `index` is the level's position in the controller's Levels (level number - 1).
-Level_Data BuildLevelWorld(engine::Scene& scene, int index, const LevelContent& content);
+Level_Data BuildLevelWorld(engine::Scene& scene, int index, const LevelContent& content,
+                           const CreatureTemplates& templates);
 
 // The navigation mesh of the level being played, from its static pieces: loaded from the data
 // folder's cache ("navmesh-levelN.bin") while the level's geometry is unchanged, else built and

@@ -6,6 +6,7 @@
 
 #include "ads/ad_config.h"
 #include "ads/ad_scene_objects.h"
+#include "creatures/creature_prefab.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
@@ -13,11 +14,13 @@
 #include "game/frontend/characters.h"
 #include "game/gameplay/characters.h"
 #include "game/gameplay/content.h"
+#include "game/gameplay/creature_content.h"
 #include "game/gameplay/hud.h"
 #include "game/gameplay/kill_counter.h"
 #include "game/gameplay/level_content.h"
 #include "game/gameplay/level_world.h"
 #include "game/gameplay/sky_options.h"
+#include "game/gameplay/survivor_character.h"
 #include "game/scene_builders.h"
 #include "kits/sky/sky_controller.h"
 #include "mission/game_controller.h"
@@ -79,10 +82,15 @@ void BuildGamePlayScene(engine::Scene& scene) {
   controller.GameLooseDelay = content.GameLooseDelay;
   controller.SFX_Elements = BuildSounds(scene, content);
 
+  // One template per kind of creature, shared by every level's groups.
+  CreatureTemplates templates;
+  const CreatureKinds kinds = LoadCreatureKinds();
+  for (size_t k = 0; k < kinds.size(); ++k) templates[k] = CreaturePrefab(kinds[k]);
+
   std::vector<LevelContent> levels;
   for (int n = 1; n <= content.PlayableLevels; ++n) {
     levels.push_back(LoadLevelContent(n));
-    controller.Levels.push_back(BuildLevelWorld(scene, n - 1, levels.back()));
+    controller.Levels.push_back(BuildLevelWorld(scene, n - 1, levels.back(), templates));
   }
 
   // The level to be played walks on its own navigation mesh (the others are destroyed at start).
@@ -92,6 +100,9 @@ void BuildGamePlayScene(engine::Scene& scene) {
       BuildLevelNavigation(scene.engine(), *world, playing);
 
   controller.Players = BuildCharacters(scene, ReadCharacters());
+  // The survivor plays the hunters' missions: the creatures hunt it and take its blows.
+  AddCreatureHubs(scene);
+  InstallSurvivorHunting();
   KillCounterTexts kills;
   controller.Game_Elements = BuildGameplayHud(scene, controller, content, &kills);
   AddKillCounter(scene, controller, kills, levels);

@@ -5,6 +5,12 @@
 // An empty hook is skipped.
 #include <functional>
 
+#include "engine/math.h"
+
+namespace engine {
+class GameObject;
+}
+
 namespace fps {
 
 class NpcDamage;
@@ -13,6 +19,12 @@ struct Hooks {
   std::function<void()> onPlayerDeath;
   std::function<void(NpcDamage&)> onNpcDeath;
   std::function<void()> onShotOutOfRange;
+  // A player of another kind that the kit's creatures hunt while no player of the kit's own is
+  // in play (the game's survivor): its object while it can be hunted (alive, in play), and what
+  // a creature's strike of `damage` from `from` does to it.
+  std::function<engine::GameObject*()> otherPlayer;
+  std::function<void(engine::GameObject& player, float damage, const engine::Vec3& from)>
+      strikeOtherPlayer;
 };
 
 // The process's hooks; the game installs them once, tests replace them.

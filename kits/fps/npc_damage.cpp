@@ -10,6 +10,17 @@
 namespace fps {
 
 void NpcDamage::ApplyDamage(float damage) {
+  engine::DamageInfo info;
+  info.amount = damage;
+  ReceiveDamage(info);
+}
+
+void NpcDamage::Kill() {
+  if (!dead_) StartRoutine(Die());
+}
+
+void NpcDamage::ReceiveDamage(const engine::DamageInfo& hit) {
+  const float damage = hit.amount;
   if (dead_ || damage <= 0) return;
   hitPoints -= damage;
   if (hitPoints <= 0) {
@@ -28,16 +39,20 @@ engine::Routine NpcDamage::Die() {
   for (auto* c : gameObject().GetComponents<engine::CharacterController>()) c->SetEnabled(false);
   for (auto* c : gameObject().GetComponents<engine::Collider>()) c->SetEnabled(false);
 
-  // Topples backwards about the feet.
-  const engine::Quat upright = transform().localRotation();
-  const engine::Quat lying = upright * engine::FromEuler(-90.f, 0);
-  for (float t = 0; t < fallSeconds;) {
-    co_await engine::NextFrame{};
-    t += engine().time().deltaTime;
-    const float k = std::min(1.f, t / std::max(fallSeconds, 1e-3f));
-    transform().SetLocalRotation(glm::slerp(upright, lying, k * k));
+  if (toppleOnDeath) {
+    // Topples backwards about the feet.
+    const engine::Quat upright = transform().localRotation();
+    const engine::Quat lying = upright * engine::FromEuler(-90.f, 0);
+    for (float t = 0; t < fallSeconds;) {
+      co_await engine::NextFrame{};
+      t += engine().time().deltaTime;
+      const float k = std::min(1.f, t / std::max(fallSeconds, 1e-3f));
+      transform().SetLocalRotation(glm::slerp(upright, lying, k * k));
+    }
+    transform().SetLocalRotation(lying);
+  } else {
+    co_await engine::WaitForSeconds{fallSeconds};
   }
-  transform().SetLocalRotation(lying);
   co_await engine::WaitForSeconds{removeBodyDelay};
   engine().Destroy(gameObject());
 }

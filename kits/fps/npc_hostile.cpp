@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/physics.h"
 #include "kits/fps/first_person_player.h"
+#include "kits/fps/hooks.h"
 #include "kits/fps/npc_damage.h"
 
 namespace fps {
@@ -42,11 +43,14 @@ void NpcHostile::OnUpdate() {
   cooldown_ = std::max(0.f, cooldown_ - dt);
 
   engine::Vec3 step{0, 0, 0};
+  // The kit's own player, else another kind the game lets the creatures hunt.
   FirstPersonPlayer* target = FindTarget();
+  engine::GameObject* prey = target && !target->dead() ? &target->gameObject() : nullptr;
+  if (!prey && !target && hooks().otherPlayer) prey = hooks().otherPlayer();
   chasing_ = false;
-  if (target && !target->dead()) {
+  if (prey) {
     const engine::Vec3 me = transform().position();
-    engine::Vec3 to = target->transform().position() - me;
+    engine::Vec3 to = prey->transform().position() - me;
     to.y = 0;
     const float distance = glm::length(to);
     if (distance <= detectRange && distance > 1e-4f) {
@@ -64,12 +68,16 @@ void NpcHostile::OnUpdate() {
         cooldown_ = attackInterval;
         if (auto* src = gameObject().GetComponentInChildren<engine::AudioSource>())
           if (!attackClip.empty()) src->PlayOneShot(attackClip);
-        engine::DamageInfo hit;
-        hit.amount = attackDamage;
-        hit.point = target->transform().position();
-        hit.direction = distance > 1e-4f ? to / distance : engine::Vec3{0, 0, 0};
-        hit.source = &gameObject();
-        target->ReceiveDamage(hit);
+        if (target && prey == &target->gameObject()) {
+          engine::DamageInfo hit;
+          hit.amount = attackDamage;
+          hit.point = target->transform().position();
+          hit.direction = distance > 1e-4f ? to / distance : engine::Vec3{0, 0, 0};
+          hit.source = &gameObject();
+          target->ReceiveDamage(hit);
+        } else if (hooks().strikeOtherPlayer) {
+          hooks().strikeOtherPlayer(*prey, attackDamage, me + engine::kUp * 1.2f);
+        }
       }
     }
   }

@@ -66,12 +66,18 @@ void WeaponUnit::FireProjectile() {
     NpcDamage* npc = nullptr;
     if (engine::GameObject* target = hit.object()) npc = target->GetComponentInParent<NpcDamage>();
     if (npc && !npc->dead()) {
-      npc->ApplyDamage(damage);
+      engine::DamageInfo info;
+      info.amount = damage;
+      info.point = hit.point;
+      info.direction = dir;
+      info.source = Carrier();
+      npc->ReceiveDamage(info);
       ++hits_;
       last_hit_time_ = engine().time().time;
       last_hit_killed_ = npc->dead();
       if (last_hit_killed_) ++kills_;
-      if (auto* flash = npc->gameObject().GetComponentInParent<engine::HitFlash>()) flash->Flash(1.f);
+      if (auto* flash = npc->gameObject().GetComponentInParent<engine::HitFlash>())
+        flash->Flash(1.f);
       engine().particles().Burst(engine::ParticleKind::Blood, hit.point, -dir, 14);
     } else {
       // Ground, rock or wood: a puff of what was struck and a few sparks.
@@ -89,12 +95,16 @@ void WeaponUnit::FireProjectile() {
   ShowTracer(muzzle ? muzzle->transform().position() : transform().position(), aim);
 }
 
+engine::GameObject* WeaponUnit::Carrier() const {
+  engine::GameObject* carrier = &gameObject();
+  while (carrier->parent()) carrier = carrier->parent();
+  return carrier;
+}
+
 uint32_t WeaponUnit::ShotMask() const {
   // The character carrying the weapon is the root of its hierarchy; whatever layer the game put
   // it on, its own side is not a target.
-  const engine::GameObject* carrier = &gameObject();
-  while (carrier->parent()) carrier = carrier->parent();
-  return bulletMask & ~engine::LayerBit(carrier->layer);
+  return bulletMask & ~engine::LayerBit(Carrier()->layer);
 }
 
 void WeaponUnit::ShowTracer(const engine::Vec3& from, const engine::Vec3& to) {

@@ -71,6 +71,8 @@ class WeaponUnit : public engine::Component {
  private:
   engine::Routine ReloadRoutine();
   void FireProjectile();
+  // The character carrying the weapon: the root of its hierarchy.
+  engine::GameObject* Carrier() const;
   uint32_t ShotMask() const;
   void ShowTracer(const engine::Vec3& from, const engine::Vec3& to);
 

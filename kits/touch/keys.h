@@ -1,7 +1,9 @@
 #pragma once
-// Game keys by name ("O", "G", "Escape", "Space"), however the player pressed them. The
-// keyboard, the gamepad and the on-screen touch controls all reach the engine's input under the
-// keyboard's key names today, so a query here answers for all three.
+// Game keys by name ("O", "G", "Escape", "Space"), however the player pressed them. A key
+// stands for the input actions it is bound to by default (engine/input_actions.h): "O" went
+// down when ResetCreatures was pressed, whether from the keyboard's O, its gamepad button or
+// its on-screen touch control, and still does after the player rebinds it elsewhere. A key no
+// action names by default answers for the key itself.
 #include <string_view>
 
 namespace touch {

@@ -343,7 +343,8 @@ void KillConfirm(std::vector<float>& out, float rate) {
     float s = (a.Sine(2600, rate) + 0.4f * b.Sine(5200, rate)) * Decay(t, 0.03f);
     if (t > 0.07f) {
       const float u = t - 0.07f;
-      s += 0.9f * c.Triangle(1250.f * (1.f - 0.15f * u), rate) * Attack(u, 0.003f) * Decay(u, 0.12f);
+      s +=
+          0.9f * c.Triangle(1250.f * (1.f - 0.15f * u), rate) * Attack(u, 0.003f) * Decay(u, 0.12f);
     }
     out[i] = s * Attack(t, 0.001f) * Tail(t, len, 0.06f);
   }
@@ -369,12 +370,51 @@ void Heartbeat(std::vector<float>& out, float rate) {
   const float len = static_cast<float>(out.size()) / rate;
   for (size_t i = 0; i < out.size(); ++i) {
     const float t = static_cast<float>(i) / rate;
-    float s = lub.Sine(58.f * (1.f + 0.5f * Decay(t, 0.02f)), rate) * Attack(t, 0.008f) *
-              Decay(t, 0.07f);
+    float s =
+        lub.Sine(58.f * (1.f + 0.5f * Decay(t, 0.02f)), rate) * Attack(t, 0.008f) * Decay(t, 0.07f);
     if (t > 0.24f) {
       const float u = t - 0.24f;
       s += 0.7f * dub.Sine(52.f * (1.f + 0.4f * Decay(u, 0.02f)), rate) * Attack(u, 0.008f) *
            Decay(u, 0.06f);
+    }
+    out[i] = s * Tail(t, len, 0.05f);
+  }
+}
+
+// A swing through the air: a band of noise that sweeps up and falls away, the whoosh of a tool
+// or a blade.
+void Swing(std::vector<float>& out, float rate) {
+  Noise noise(111);
+  LowPass low(400, rate), high(200, rate);
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    const float sweep = std::sin(3.14159f * std::min(t / (len * 0.8f), 1.f));  // 0 -> 1 -> 0
+    low.SetCutoff(500 + 2600 * sweep, rate);
+    high.SetCutoff(250 + 1200 * sweep, rate);
+    const float x = noise.Next();
+    const float band = low(x) - high(x);  // what lies between the two cutoffs
+    out[i] = band * sweep * sweep * Tail(t, len, 0.04f);
+  }
+}
+
+// Eating: three soft, crunchy bites in a row, each a little lower.
+void Eat(std::vector<float>& out, float rate) {
+  Noise noise(121);
+  LowPass body(1800, rate);
+  Osc thud;
+  const float len = static_cast<float>(out.size()) / rate;
+  const float bites[] = {0.f, 0.14f, 0.28f};
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    const float x = body(noise.Next());
+    float s = 0;
+    for (size_t b = 0; b < std::size(bites); ++b) {
+      const float since = t - bites[b];
+      if (since < 0) continue;
+      const float crunch = x * Decay(since, 0.03f) * Attack(since, 0.002f);
+      const float jaw = thud.Sine(140.f - 15.f * static_cast<float>(b), rate) * Decay(since, 0.04f);
+      s += (crunch * 1.6f + 0.5f * jaw) * (1.f - 0.2f * static_cast<float>(b));
     }
     out[i] = s * Tail(t, len, 0.05f);
   }
@@ -408,6 +448,99 @@ void Impact(std::vector<float>& out, float rate) {
              Attack(t, 0.0008f) * Tail(t, len, 0.03f);
   }
 }
+
+// A bow's release: the string's low twang under a short rush of air.
+void BowShot(std::vector<float>& out, float rate) {
+  Noise noise(131);
+  LowPass air(2400, rate);
+  Osc string;
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    const float pitch = 110.f + 40.f * Decay(t, 0.02f);
+    const float twang = (string.Triangle(pitch, rate) * 0.8f) * Decay(t, 0.12f);
+    const float rush = air(noise.Next()) * Decay(t, 0.06f) * Attack(t, 0.004f);
+    out[i] = (twang + 1.4f * rush) * Tail(t, len, 0.05f);
+  }
+}
+
+// The creatures' voices: a buzz (a saw at the voice's pitch over its lower octave, with breath
+// noise) through a formant that opens and closes with the cry, roughened by a growl (a fast
+// tremble of the loudness). Each kind has its own pitch, formant, growl and breath; each cry its
+// own contour of pitch, opening and loudness.
+struct CreatureVoice {
+  float hz;        // the voice's pitch
+  float formant;   // where its brightness sits, Hz
+  float growl_hz;  // how fast it trembles
+  float growl;     // how deep (0 .. 1)
+  float breath;    // how much hiss
+  float vibrato;   // pitch wobble, a share of the pitch
+  uint32_t seed;
+};
+
+enum class Cry { Howl, Scream, Bark, Snarl, Yelp, Groan };
+
+void CreatureCry(std::vector<float>& out, float rate, const CreatureVoice& v, Cry cry) {
+  constexpr float kPi = 3.14159265f;
+  Osc saw, sub, wobble, tremble;
+  Noise noise(v.seed + static_cast<uint32_t>(cry) * 7u);
+  LowPass formant(v.formant, rate), hiss(v.formant * 1.6f, rate);
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    const float u = t / len;
+    float pitch = 1, open = 1, env = 1, growl = v.growl, breath = v.breath;
+    switch (cry) {
+      case Cry::Howl:  // a long rise and fall
+        pitch = 0.75f + 0.55f * std::sin(kPi * std::min(u * 1.3f, 1.f)) - 0.25f * u;
+        open = 0.4f + 0.6f * std::sin(kPi * u);
+        break;
+      case Cry::Scream:  // high and harsh
+        pitch = 1.25f + 0.6f * std::sin(kPi * u) - 0.3f * u;
+        open = 0.7f + 0.3f * std::sin(kPi * u);
+        growl *= 0.7f;
+        break;
+      case Cry::Bark: {  // two short shouts
+        const float half = std::fmod(u * 2.f, 1.f);
+        pitch = 1.15f - 0.35f * half;
+        env = std::sqrt(std::max(0.f, std::sin(kPi * half)));
+        open = 0.8f;
+        break;
+      }
+      case Cry::Snarl:  // low, rough and breathy
+        pitch = 0.8f - 0.25f * u;
+        growl = std::min(1.f, growl * 1.8f + 0.2f);
+        breath *= 1.6f;
+        open = 0.6f;
+        break;
+      case Cry::Yelp:  // a sharp cry that drops at once
+        pitch = 0.9f + 1.1f * std::exp(-5.f * u);
+        open = 1.f - 0.5f * u;
+        growl *= 0.4f;
+        break;
+      case Cry::Groan:  // sinking away
+        pitch = 1.05f * std::pow(0.4f, u);
+        open = 0.6f - 0.4f * u;
+        growl *= 1.2f;
+        break;
+    }
+    const float f = v.hz * pitch * (1.f + v.vibrato * wobble.Sine(6.5f, rate));
+    formant.SetCutoff(v.formant * (0.35f + open), rate);
+    const float buzz = saw.Saw(f, rate) + 0.35f * sub.Sine(f * 0.5f, rate);
+    const float voice = formant(buzz) + breath * 2.f * hiss(noise.Next());
+    const float am = 1.f - std::min(growl, 1.f) * (0.5f + 0.5f * tremble.Sine(v.growl_hz, rate));
+    out[i] = voice * am * env * Attack(t, 0.02f) * Tail(t, len, std::min(0.25f, len * 0.3f));
+  }
+}
+
+Synth CreatureSynth(const CreatureVoice& v, Cry cry) {
+  return [v, cry](std::vector<float>& out, float rate) { CreatureCry(out, rate, v, cry); };
+}
+
+constexpr CreatureVoice kCannibalVoice{230, 1500, 28, 0.35f, 0.25f, 0.03f, 201};
+constexpr CreatureVoice kRunnerVoice{480, 2600, 40, 0.15f, 0.2f, 0.05f, 211};
+constexpr CreatureVoice kBruteVoice{85, 700, 22, 0.6f, 0.35f, 0.02f, 221};
+constexpr CreatureVoice kLeaperVoice{340, 3200, 48, 0.45f, 0.6f, 0.04f, 231};
 
 void Normalize(std::vector<float>& out, float peak) {
   float max = 0;
@@ -449,6 +582,33 @@ std::vector<float> SynthesizeClip(std::string_view name, int sample_rate) {
       {clips::kReloadDone, ReloadDone, 0.6f},
       {clips::kObjective, Objective, 0.5f},
       {clips::kImpact, Impact, 0.6f},
+      {clips::kSwing, Swing, 0.6f},
+      {clips::kEat, Eat, 0.6f},
+      {clips::kBowShot, BowShot, 0.8f},
+      {clips::kCannibalHowl, CreatureSynth(kCannibalVoice, Cry::Howl), 0.8f},
+      {clips::kCannibalScream, CreatureSynth(kCannibalVoice, Cry::Scream), 0.8f},
+      {clips::kCannibalScream2, CreatureSynth(kCannibalVoice, Cry::Bark), 0.8f},
+      {clips::kCannibalAttack, CreatureSynth(kCannibalVoice, Cry::Snarl), 0.85f},
+      {clips::kCannibalHurt, CreatureSynth(kCannibalVoice, Cry::Yelp), 0.8f},
+      {clips::kCannibalDeath, CreatureSynth(kCannibalVoice, Cry::Groan), 0.8f},
+      {clips::kRunnerHowl, CreatureSynth(kRunnerVoice, Cry::Howl), 0.8f},
+      {clips::kRunnerScream, CreatureSynth(kRunnerVoice, Cry::Scream), 0.8f},
+      {clips::kRunnerScream2, CreatureSynth(kRunnerVoice, Cry::Bark), 0.8f},
+      {clips::kRunnerAttack, CreatureSynth(kRunnerVoice, Cry::Snarl), 0.85f},
+      {clips::kRunnerHurt, CreatureSynth(kRunnerVoice, Cry::Yelp), 0.8f},
+      {clips::kRunnerDeath, CreatureSynth(kRunnerVoice, Cry::Groan), 0.8f},
+      {clips::kBruteHowl, CreatureSynth(kBruteVoice, Cry::Howl), 0.8f},
+      {clips::kBruteScream, CreatureSynth(kBruteVoice, Cry::Scream), 0.8f},
+      {clips::kBruteScream2, CreatureSynth(kBruteVoice, Cry::Bark), 0.8f},
+      {clips::kBruteAttack, CreatureSynth(kBruteVoice, Cry::Snarl), 0.85f},
+      {clips::kBruteHurt, CreatureSynth(kBruteVoice, Cry::Yelp), 0.8f},
+      {clips::kBruteDeath, CreatureSynth(kBruteVoice, Cry::Groan), 0.8f},
+      {clips::kLeaperHowl, CreatureSynth(kLeaperVoice, Cry::Howl), 0.8f},
+      {clips::kLeaperScream, CreatureSynth(kLeaperVoice, Cry::Scream), 0.8f},
+      {clips::kLeaperScream2, CreatureSynth(kLeaperVoice, Cry::Bark), 0.8f},
+      {clips::kLeaperAttack, CreatureSynth(kLeaperVoice, Cry::Snarl), 0.85f},
+      {clips::kLeaperHurt, CreatureSynth(kLeaperVoice, Cry::Yelp), 0.8f},
+      {clips::kLeaperDeath, CreatureSynth(kLeaperVoice, Cry::Groan), 0.8f},
   };
   for (const Entry& e : kSynths) {
     if (e.name != name) continue;

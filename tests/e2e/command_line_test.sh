@@ -12,6 +12,15 @@ printf 'wait-scene MainMenu\nclick NoSuchButton\nquit\n' >"$WORK/fail.script"
 "$GAME" --headless --data-dir "$WORK/d" --script "$WORK/fail.script" >"$WORK/c.out" 2>&1
 [ $? -eq 1 ] || fail "a failing script command did not exit 1"
 grep -q "line 2: click: no object named NoSuchButton" "$WORK/c.out" || fail "no line number"
+# A folder is no script, and a runaway one is refused before it is read whole.
+mkdir -p "$WORK/folder.script"
+"$GAME" --headless --data-dir "$WORK/d" --script "$WORK/folder.script" >"$WORK/e.out" 2>&1
+[ $? -eq 2 ] || fail "a folder given as the script did not exit 2"
+grep -q "is not a file" "$WORK/e.out" || fail "no reason for the folder script"
+head -c 5000000 /dev/zero | tr '\0' '#' >"$WORK/huge.script"
+"$GAME" --headless --data-dir "$WORK/d" --script "$WORK/huge.script" >"$WORK/f.out" 2>&1
+[ $? -eq 2 ] || fail "a script over the size limit did not exit 2"
+grep -q "larger than 4 MiB" "$WORK/f.out" || fail "no reason for the huge script"
 # Without quit a script ends after its last line; expect-log sees the whole run.
 printf 'expect-log Loaded scene SplashScreen\nwait-scene MainMenu\n' >"$WORK/ok.script"
 "$GAME" --headless --data-dir "$WORK/d" --script "$WORK/ok.script" >"$WORK/d.out" 2>&1

@@ -1,16 +1,18 @@
-# A player who walks in among the creatures and stands still loses the level once: the failed
-# dialog shows and the loss is reported a single time.
+# A player who stands still where the hunt starts is found by the creatures and killed: the
+# level is lost once, with the failed dialog up and the loss reported a single time.
 source "$(dirname "$0")/lib.sh"
 cat >"$WORK/still.script" <<'SCRIPT'
 wait-scene GamePlay
-move 0 1 9
-wait-frames 3600
+wait-frames 9000
 expect-active LevelFailed
 expect-inactive LevelComplete
 quit
 SCRIPT
-run still --data-dir "$WORK/d" --scene GamePlay --level 3 --script "$WORK/still.script" \
-  --log-file "$WORK/still.log" || fail "the standing player did not lose"
-grep -q "Game loose being called multiple times !" "$WORK/still.log" &&
-  fail "the loss was reported more than once"
+for level in 3 5 6; do
+  run "still$level" --data-dir "$WORK/d$level" --scene GamePlay --level "$level" \
+    --script "$WORK/still.script" --log-file "$WORK/still$level.log" ||
+    fail "the standing player did not lose level $level"
+  grep -q "Game loose being called multiple times !" "$WORK/still$level.log" &&
+    fail "the loss of level $level was reported more than once"
+done
 echo "stand still: ok"

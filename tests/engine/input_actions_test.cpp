@@ -109,8 +109,8 @@ TEST_F(ActionsTest, MoveAddsItsKeysAndItsSourcesAndLookLastsOneFrame) {
 
 TEST_F(ActionsTest, AKitDeclaresItsOwnActionsAndRebindingReplacesTheDefaults) {
   engine::InputActions& a = in.actions();
-  ASSERT_TRUE(a.Declare({"OpenInventory", ActionKind::Button, {{"I"}, {"Pad Back"}}}));
-  EXPECT_EQ(a.ActionsBoundTo("Pad Back"), (std::vector<std::string>{"Pause", "OpenInventory"}));
+  ASSERT_TRUE(a.Declare({"OpenInventory", ActionKind::Button, {{"I"}, {"Pad Start"}}}));
+  EXPECT_EQ(a.ActionsBoundTo("Pad Start"), (std::vector<std::string>{"Pause", "OpenInventory"}));
   in.QueueKeyTap("I");
   Frame();
   EXPECT_TRUE(in.Pressed("OpenInventory"));

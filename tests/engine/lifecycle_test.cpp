@@ -113,6 +113,37 @@ TEST_F(LifecycleTest, ParentDeactivationDisablesChildrenAndReactivationEnablesTh
   EXPECT_EQ(trace, (std::vector<std::string>{"c.disable", "c.enable"}));
 }
 
+TEST_F(LifecycleTest, AWakingBranchIsActiveThroughoutBeforeAnyOfItWakes) {
+  // What a parent's component sees of its children when the branch comes on in play (a menu
+  // gathering its tabs), and a child it switches off while waking stays asleep.
+  class Gatherer : public Component {
+   public:
+    std::vector<std::string> seen;
+    void OnCreate() override {
+      for (GameObject* c : gameObject().children()) {
+        if (c->activeInHierarchy()) seen.push_back(c->name());
+        if (c->name() == "Off") c->SetActive(false);
+      }
+    }
+  };
+  GameObject* root = nullptr;
+  Gatherer* gatherer = nullptr;
+  Start([&](Scene& s) {
+    root = &s.CreateObject("Root");
+    gatherer = &root->AddComponent<Gatherer>();
+    for (const char* name : {"Tab", "Off", "Hidden"}) {
+      GameObject& child = s.CreateObject(name, root);
+      child.AddComponentWith<Probe>([&](Probe& p) { p.id = name; });
+    }
+    root->children().back()->SetActive(false);
+    root->SetActive(false);
+  });
+  root->SetActive(true);
+  EXPECT_EQ(gatherer->seen, (std::vector<std::string>{"Tab", "Off"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"Tab.create", "Tab.enable"}))
+      << "the parent wakes first; the child it switched off does not wake";
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
   GameObject* victim = nullptr;
   class Killer : public Component {

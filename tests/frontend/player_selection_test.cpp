@@ -6,6 +6,7 @@
 #include "engine/ui.h"
 #include "frontend/player_selection.h"
 #include "game/frontend/characters.h"
+#include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
 #include "session/game_manager.h"
 #include "tests/support/game_fixture.h"
@@ -112,6 +113,30 @@ TEST_F(PlayerSelectionTest, APriceEqualToTheBalanceBuysAndLeavesZero) {
   EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Current_value is 1", "Current_value is 1"}));
   Frame();
   EXPECT_EQ(TextOf("Coins_show_text"), "0");
+}
+
+TEST_F(PlayerSelectionTest, APurchaseIsOneCommitThatLandsWholeOrNotAtAll) {
+  auto store = std::make_shared<platform::MemorySettingsStore>();
+  eng->SetSettings(store);
+  SetSetting("Coins", roster[1].price + 7);
+  Enter();
+  ASSERT_TRUE(Click("Next"));
+  // A store that takes nothing (full, read-only): neither the coins go nor the character comes.
+  store->RefuseCommits(platform::CommitResult::Failed, "disk full");
+  const int commits = store->commits();
+  ASSERT_TRUE(Click("Buy_btn_fun"));
+  EXPECT_EQ(store->commits(), commits);
+  EXPECT_EQ(Setting("Coins"), roster[1].price + 7);
+  EXPECT_FALSE(store->HasKey("current_unlock1"));
+  EXPECT_TRUE(Active("Buy_btn_fun"));  // and nothing changes on screen
+  EXPECT_TRUE(Selection().Players[1].Locked);
+  store->RefuseCommits(platform::CommitResult::Done);
+  Revisit();
+  ASSERT_TRUE(Click("Next"));
+  ASSERT_TRUE(Click("Buy_btn_fun"));
+  EXPECT_EQ(store->commits(), commits + 1);  // both writes, one commit
+  EXPECT_EQ(Setting("Coins"), 7);
+  EXPECT_EQ(Setting("current_unlock1"), 1);
 }
 
 // As a player or a script sees it: names tapped, texts read.

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -39,8 +38,6 @@ TEST(GameplayContentTest, TheSixLevelsAndTheSettingsLoadWithoutAFault) {
   EXPECT_FALSE(settings.States.empty());
 
   int timed = 0, two_minutes = 0;
-  // The kill counter's targets: the hunt levels must hold at least that many creatures.
-  const std::map<int, int> kill_target = {{1, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 4}, {6, 5}};
   for (int n = 1; n <= settings.PlayableLevels; ++n) {
     SCOPED_TRACE(game::LevelFileName(n));
     bool ok = false;
@@ -52,9 +49,16 @@ TEST(GameplayContentTest, TheSixLevelsAndTheSettingsLoadWithoutAFault) {
       ++timed;
       if (level.Minutes * 60 + level.Seconds == 120) ++two_minutes;
     }
-    const bool hunt = !level.Creatures.empty();
-    if (hunt) {
-      EXPECT_GE(static_cast<int>(level.Creatures.size()), kill_target.at(n));
+    if (level.HasCreatures()) {
+      // A group that hunts at any hour (so the kill target can be met whenever the level is
+      // played) and one that comes out at night.
+      bool all_day = false, night = false;
+      for (const auto& group : level.CreatureGroups) {
+        all_day = all_day || (group.SpawnMode == 2 && group.MaxCount > 0 && group.EnableSpawning);
+        night = night || group.SpawnMode == 0;
+      }
+      EXPECT_TRUE(all_day);
+      EXPECT_TRUE(night);
     }
     if (n > 1) {
       EXPECT_TRUE(level.GiveReward);
@@ -157,8 +161,17 @@ TEST_F(SpoiltContentTest, AFaultyLevelFileIsRefusedWithOneErrorLine) {
        "World[0].Position: must be three numbers [x, y, z]"},
       {R"({"World": [{"Kind": "Rock", "Color": [2, 0, 0]}]})",
        "World[0].Color: colour values run from 0 to 1"},
-      {R"({"Creatures": [{"Kind": "Dragon"}]})",
-       "Creatures[0].Kind: 'Dragon' is not one of Cannibal, Brute, Runner"},
+      {R"({"CreatureGroups": [{"Name": "Den", "Creatures": ["Dragon"]}]})",
+       "CreatureGroups[0].Creatures: 'Dragon' is not one of Cannibal, Brute, Runner, Leaper"},
+      {R"({"CreatureGroups": [{"Name": "Den", "Creatures": ["Runner"], "SpawnMode": "AtDusk"}]})",
+       "CreatureGroups[0].SpawnMode: 'AtDusk' is not one of AtNight, AtDaytime, AllDay"},
+      {R"({"CreatureGroups": [{"Name": "Den"}]})",
+       "CreatureGroups[0].Creatures: a creature group needs at least one kind"},
+      {R"({"CreatureGroups": [{"Name": "Den", "Creatures": ["Runner"]},
+                              {"Name": "Den", "Creatures": ["Brute"]}]})",
+       "CreatureGroups[1].Name: 'Den' names two creature groups"},
+      {R"({"CannibalResetter": {"Creature": "Cannibal", "SpawnPoints": [{"Yaw": "north"}]}})",
+       "CannibalResetter.SpawnPoints[0].Yaw: must be a number"},
       {R"({"isTimeBased": true, "Seconds": 5})", "Seconds: must be from 10 to 60"},
       {R"({"isTimeBased": true})", "isTimeBased: a timed level needs Minutes or Seconds"},
       {R"({"Minutes": 61})", "Minutes: must be from 0 to 60"},

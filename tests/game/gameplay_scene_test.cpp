@@ -70,7 +70,7 @@ TEST_P(EveryLevelTest, StartsCleanWithOnlyItsOwnWorld) {
   EXPECT_EQ(Active("GameTutorial"), !content.Tutorial.empty());
   // The kill counter is always there for the kit's reports; its panel only where one hunts.
   EXPECT_NE(eng->FindObjectOfType<GameManagerScript>(), nullptr);
-  EXPECT_EQ(Active("KillCounter"), !content.Creatures.empty());
+  EXPECT_EQ(Active("KillCounter"), content.HasCreatures());
   EXPECT_EQ(TextOf("TargetText"), std::to_string(GameManagerScript::KillTarget(level).value_or(0)));
 
   // The controlled character is the one with the camera, standing at the level's spawn.

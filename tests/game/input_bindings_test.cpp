@@ -33,6 +33,39 @@ TEST(InputBindingsTest, TheShippedTableBindsEveryActionAndTheGameKeysWork) {
   EXPECT_TRUE(eng.input().Pressed(game_actions::kResetCreatures));
 }
 
+TEST(InputBindingsTest, EveryGameKeyReachesItsActionFromTheKeyboardThePadAndTheTouchScreen) {
+  engine::LogCapture log;
+  engine::Engine eng;
+  game::SetUpInput(eng);
+  const engine::InputActions& actions = eng.input().actions();
+  const auto has = [&](const std::string& action, std::string_view prefix, bool key) {
+    for (const Binding& b : actions.BindingsOf(action)) {
+      const bool pad = b.control.rfind("Pad ", 0) == 0;
+      const bool touch = b.control.rfind("Touch ", 0) == 0;
+      if (key ? !pad && !touch : b.control.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+  };
+  for (const std::string& name : actions.Names()) {
+    if (actions.KindOf(name) != engine::ActionKind::Button || name == "Back") continue;
+    SCOPED_TRACE(name);
+    // The hotbar's slot keys are reached on the pad by stepping through them and on a touch
+    // screen by tapping the HUD's slots.
+    const bool slot = name.rfind("Hotbar", 0) == 0 && name.size() == 7;
+    EXPECT_TRUE(has(name, "", true)) << "a key or a mouse button";
+    if (!slot) {
+      EXPECT_TRUE(has(name, "Pad ", false)) << "a gamepad button";
+      const bool hotbar_step = name == "HotbarNext" || name == "HotbarPrevious";
+      if (!hotbar_step) {
+        EXPECT_TRUE(has(name, "Touch ", false)) << "a touch control";
+      }
+    }
+  }
+  // The table ships what the code declares.
+  for (const engine::ActionSpec& spec : game_actions::All())
+    EXPECT_EQ(actions.BindingsOf(spec.name), spec.defaults) << spec.name;
+}
+
 class BindingsFileTest : public ::testing::Test {
  protected:
   BindingsFileTest() { eng.SetAssets(assets); }

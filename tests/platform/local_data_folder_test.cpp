@@ -1,7 +1,12 @@
 #include "platform/local_data_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <filesystem>
 
@@ -79,15 +84,75 @@ TEST(LocalDataFolder, FailedWriteKeepsTheOldFileAndNoTemporary) {
 }
 
 TEST(LocalDataFolder, ReadOnlyFolderRefusesTheWrite) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   TempDir dir;
   LocalDataFolder folder(dir.path());
   WriteFile(dir / "SavedGame.json", "old");
-  fs::permissions(dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_FALSE(folder.WriteAll(dir / "SavedGame.json", "new"));
-  fs::permissions(dir.path(), fs::perms::owner_all);
+  {
+    ew_test::ReadOnly frozen(dir.path());
+    if (!frozen.ok()) GTEST_SKIP() << "this file system cannot make a folder read-only";
+    EXPECT_FALSE(folder.WriteAll(dir / "SavedGame.json", "new"));
+    EXPECT_FALSE(folder.WhyFailed().empty());
+  }
   EXPECT_EQ(ReadFile(dir / "SavedGame.json"), "old");
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"SavedGame.json"});
+}
+
+TEST(LocalDataFolder, OurFilesAreNeverReachedThroughALink) {
+  TempDir dir, outside;
+  LocalDataFolder folder(dir.path());
+  WriteFile(outside / "elsewhere.json", "theirs");
+  fs::create_symlink(outside / "elsewhere.json", dir / "SavedGame.json");
+  fs::create_directory(dir / "folder");
+  ::mkfifo((dir / "pipe").c_str(), 0600);
+  const struct {
+    std::string name;
+    FileKind kind;
+  } cases[] = {{"SavedGame.json", FileKind::Link},
+               {"folder", FileKind::Folder},
+               {"pipe", FileKind::Other},
+               {"missing", FileKind::Missing}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(folder.Kind(dir / c.name), c.kind) << c.name;
+    EXPECT_EQ(folder.ReadAll(dir / c.name), std::nullopt) << c.name;  // and never blocks
+    EXPECT_EQ(folder.Size(dir / c.name), std::nullopt) << c.name;
+  }
+  // A write replaces the link itself; what it pointed to stays as it was.
+  ASSERT_TRUE(folder.WriteAll(dir / "SavedGame.json", "ours"));
+  EXPECT_EQ(folder.Kind(dir / "SavedGame.json"), FileKind::File);
+  EXPECT_EQ(ReadFile(outside / "elsewhere.json"), "theirs");
+  fs::create_symlink(outside / "elsewhere.json", dir / "link");
+  EXPECT_TRUE(folder.Delete(dir / "link"));
+  EXPECT_EQ(ReadFile(outside / "elsewhere.json"), "theirs");
+  // A folder is deleted only when empty: nothing in it is lost.
+  WriteFile(dir / "folder/inside", "x");
+  EXPECT_FALSE(folder.Delete(dir / "folder"));
+  EXPECT_EQ(ReadFile(dir / "folder/inside"), "x");
+}
+
+TEST(LocalDataFolder, StaleTemporariesGoAtStartAndLiveOnesStay) {
+  TempDir dir;
+  LocalDataFolder folder(dir.path());
+  for (const char* name :
+       {".SavedGame.json.Ab12Zz", ".SavedGame.json.bad.000000", ".settings.x.qwerty"})
+    WriteFile(dir / name, "torn");
+  // Not ours: other hidden files, our own files, names that only look alike.
+  const std::vector<std::string> others = {".hidden", "SavedGame.json", ".SavedGame.json.abc",
+                                           ".SavedGame.json.ab_12z", "x.SavedGame.json.Ab12Zz"};
+  for (const auto& name : others) WriteFile(dir / name, "keep");
+  fs::create_directory(dir / ".folder.Ab12Zz");
+  // A write still under way in another process holds its temporary locked.
+  WriteFile(dir / ".SavedGame.json.Live00", "writing");
+  const int live = ::open((dir / ".SavedGame.json.Live00").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(live, LOCK_EX), 0);
+  // flock is per open file: another opening in this process stands for another process.
+  EXPECT_EQ(folder.RemoveStaleTemporaries(), 3);
+  ::close(live);
+  std::vector<std::string> left = others;
+  left.push_back(".SavedGame.json.Live00");
+  left.push_back(".folder.Ab12Zz");
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(dir.Names(), left);
+  EXPECT_EQ(folder.RemoveStaleTemporaries(), 1);
 }
 
 TEST(LocalDataFolder, RenameReplacesTheTarget) {

@@ -33,6 +33,8 @@ TEST(SettingsRegistry, KeysKeepTheirStoredNamesAndDefaults) {
       {kScreenShake.info(), "ScreenShake", 100},
       {kAdsConsent.info(), "adsdk.consent", 0},
       {kAdsGdprForced.info(), "adsdk.gdpr_forced", 0},
+      {kWinBonusOwed.info(), "WinBonusOwed", 0},
+      {kWinBonusLevel.info(), "WinBonusLevel", 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.info.key, c.key);

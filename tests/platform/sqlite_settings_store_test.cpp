@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 
 #include <climits>
+#include <filesystem>
+#include <functional>
 
 #include "platform/memory_settings_store.h"
 #include "tests/support/temp_dir.h"
@@ -163,6 +165,138 @@ TEST(SqliteSettingsStoreFile, OpenFailuresAreReportedNotFatal) {
     EXPECT_EQ(SqliteSettingsStore::Open(path, nullptr), nullptr);
   }
   EXPECT_EQ(ew_test::ReadFile(dir / "garbage.sqlite3"), std::string(4096, 'x'));
+}
+
+// A database made with plain SQLite, closed again.
+void MakeDatabase(const std::string& path, const std::vector<const char*>& statements) {
+  RawDb db(path);
+  for (const char* sql : statements)
+    ASSERT_EQ(sqlite3_exec(db.db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+}
+
+TEST(SqliteSettingsStoreFile, ADamagedFileIsSetAsideRebuiltAndWhatCanBeReadIsKept) {
+  const char* kGood[] = {"PRAGMA journal_mode=WAL;",
+                         "CREATE TABLE settings(key TEXT PRIMARY KEY, value INTEGER NOT NULL);",
+                         "INSERT INTO settings VALUES('Coins', 900), ('Muted', 1);"};
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    int salvaged;
+    int coins;
+  };
+  const Case cases[] = {
+      {"garbage", [](const std::string& p) { ew_test::WriteFile(p, std::string(4096, 'x')); }, 0,
+       0},
+      {"header only",
+       [&](const std::string& p) {
+         MakeDatabase(p, {kGood[0], kGood[1], kGood[2]});
+         std::filesystem::resize_file(p, 100);
+       },
+       0, 0},
+      {"truncated",
+       [&](const std::string& p) {
+         MakeDatabase(p, {kGood[0], kGood[1], kGood[2]});
+         std::filesystem::resize_file(p, std::filesystem::file_size(p) - 5000);
+       },
+       -1, -1},
+      {"values without a type",
+       [](const std::string& p) {
+         MakeDatabase(p, {"CREATE TABLE settings(key TEXT PRIMARY KEY, value);",
+                          "INSERT INTO settings VALUES('Coins', 900), ('Muted', 'on');"});
+       },
+       1, 900},
+      {"another table of that name",
+       [](const std::string& p) {
+         MakeDatabase(p, {"CREATE TABLE settings(name TEXT, amount INTEGER);",
+                          "INSERT INTO settings VALUES('Coins', 900);"});
+       },
+       0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string path = dir / "settings.sqlite3";
+    c.make(path);
+    const std::string bytes = ew_test::ReadFile(path);
+    std::string error;
+    SettingsOpenReport report;
+    auto store = SqliteSettingsStore::OpenInFolder(dir.path(), &error, &report);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_TRUE(report.rebuilt);
+    EXPECT_EQ(report.moved_aside, dir / "settings.sqlite3.bad");
+    EXPECT_EQ(ew_test::ReadFile(dir / "settings.sqlite3.bad"), bytes);  // nothing thrown away
+    ASSERT_EQ(report.notes.size(), 1u);
+    EXPECT_NE(report.notes[0].find("kept as " + report.moved_aside), std::string::npos)
+        << report.notes[0];
+    if (c.salvaged >= 0) {
+      EXPECT_EQ(report.salvaged, c.salvaged);
+    }
+    if (c.coins >= 0) {
+      EXPECT_EQ(store->GetInt("Coins"), c.coins);
+    }
+    store->SetInt("Coins", 1234);
+    store.reset();
+    // Said once: the rebuilt file opens quietly and keeps what was written.
+    store = SqliteSettingsStore::OpenInFolder(dir.path(), &error, &report);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_FALSE(report.rebuilt);
+    EXPECT_TRUE(report.notes.empty());
+    EXPECT_EQ(store->GetInt("Coins"), 1234);
+    RawDb check(path);
+    EXPECT_EQ(check.Text("PRAGMA integrity_check;"), "ok");
+  }
+}
+
+TEST(SqliteSettingsStoreFile, LinksAreNeverFollowed) {
+  TempDir dir, outside;
+  ew_test::WriteFile(outside / "empty", "");
+  std::filesystem::create_symlink(outside / "empty", dir / "settings.sqlite3");
+  std::filesystem::create_symlink(outside / "journal", dir / "settings.sqlite3-wal");
+  std::string error;
+  SettingsOpenReport report;
+  auto store = SqliteSettingsStore::OpenInFolder(dir.path(), &error, &report);
+  ASSERT_NE(store, nullptr) << error;
+  EXPECT_TRUE(report.rebuilt);
+  EXPECT_EQ(report.notes.size(), 2u);  // the journal link removed, the file link set aside
+  store->SetInt("Coins", 5);
+  store.reset();
+  // Nothing was made or changed outside the folder; the link itself was set aside.
+  EXPECT_EQ(ew_test::ReadFile(outside / "empty"), "");
+  EXPECT_EQ(outside.Names(), std::vector<std::string>{"empty"});
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "settings.sqlite3.bad"));
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "settings.sqlite3"));
+  EXPECT_EQ(SqliteSettingsStore::OpenInFolder(dir.path(), &error)->GetInt("Coins"), 5);
+}
+
+TEST(SqliteSettingsStoreFile, AReadOnlyFileIsShownAsItIs) {
+  for (const bool folder_too : {false, true}) {
+    SCOPED_TRACE(folder_too ? "file and folder read-only" : "file read-only");
+    TempDir dir;
+    const std::string path = dir / "settings.sqlite3";
+    {
+      auto store = SqliteSettingsStore::OpenInFolder(dir.path(), nullptr);
+      store->SetInt("Coins", 900);
+    }
+    {
+      ew_test::ReadOnly file(path);
+      std::optional<ew_test::ReadOnly> folder;
+      if (folder_too) folder.emplace(dir.path());
+      if (!file.ok() || (folder && !folder->ok()))
+        GTEST_SKIP() << "this file system cannot make files read-only";
+      std::string error;
+      SettingsOpenReport report;
+      auto store = SqliteSettingsStore::OpenInFolder(dir.path(), &error, &report);
+      ASSERT_NE(store, nullptr) << error;
+      EXPECT_TRUE(store->readOnly());
+      EXPECT_TRUE(report.read_only);
+      EXPECT_FALSE(report.rebuilt);
+      EXPECT_EQ(store->GetInt("Coins"), 900);
+      EXPECT_EQ(store->SetInt("Coins", 1), CommitResult::Failed);
+      EXPECT_NE(store->WhyNotDone().find("read-only"), std::string::npos);
+      EXPECT_EQ(store->GetInt("Coins"), 900);
+    }
+    EXPECT_EQ(SqliteSettingsStore::OpenInFolder(dir.path(), nullptr)->GetInt("Coins"), 900);
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/recording_url_opener.h"
+#include "platform/sdl_url_opener.h"
 #include "platform/system_url_opener.h"
 #include "platform/url_check.h"
 #include "tests/support/temp_dir.h"
@@ -69,6 +70,33 @@ TEST(SystemUrlOpener, RefusesBadAddressesAndMissingProgram) {
 
   SystemUrlOpener missing(dir / "no-such-program");
   EXPECT_FALSE(missing.Open("https://example.com"));
+}
+
+// SDL_OpenURL starts "xdg-open" from PATH on Linux: a stand-in of that name, first on PATH,
+// records each address it is given, one a line.
+TEST(SdlUrlOpener, HandsOnlyCheckedAddressesToTheSystem) {
+  if (!SdlUrlOpener::UsesSdl()) GTEST_SKIP() << "this SDL has no SDL_OpenURL";
+  ew_test::TempDir dir;
+  const std::string standin = dir / "xdg-open";
+  ew_test::WriteFile(standin,
+                     "#!/bin/sh\n"
+                     "printf '%s|%s\\n' \"$#\" \"$1\" >> \"$(dirname \"$0\")/out\"\n");
+  ::chmod(standin.c_str(), 0700);
+  const std::string old_path = ::getenv("PATH") ? ::getenv("PATH") : "";
+  ::setenv("PATH", (dir.path() + ":" + old_path).c_str(), 1);
+
+  SdlUrlOpener opener;
+  EXPECT_FALSE(opener.Open("file:///etc/passwd"));
+  EXPECT_FALSE(opener.Open("https://x y"));
+  const std::string url = "https://example.com/?q=$(touch${IFS}pwned);x=`id`&y=*";
+  EXPECT_TRUE(opener.Open(url));
+  ::setenv("PATH", old_path.c_str(), 1);
+
+  const std::string out = dir / "out";
+  for (int i = 0; i < 1000 && ew_test::ReadFile(out).empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(ew_test::ReadFile(out), "1|" + url + "\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "engine/notices.h"
 #include "platform/json_record.h"
 #include "platform/sha256.h"
 #include "session/initialize_game.h"
@@ -17,6 +18,7 @@ using ew_test::WriteFile;
 namespace fs = std::filesystem;
 
 const std::string kReset = "[warning] Save file modification detected, Resetting your progress !";
+const std::string kDamaged = std::string("[warning] ") + SaveLoad::DamagedNotice;
 
 class SaveLoadTest : public SessionTest {
  protected:
@@ -186,11 +188,13 @@ TEST_F(SaveLoadTest, DamagedFilesResetAndAreKeptAside) {
   for (const auto& bytes : damaged) {
     WriteFile(SavePath(), bytes);
     Start();
-    ASSERT_EQ(Lines().size(), 3u) << bytes;
+    ASSERT_EQ(Lines().size(), 4u) << bytes;
     EXPECT_EQ(Lines()[0].rfind("[error] Save file is damaged (", 0), 0u) << Lines()[0];
     EXPECT_NE(Lines()[0].find("kept as " + BadPath()), std::string::npos) << Lines()[0];
-    EXPECT_EQ(Lines()[1], kReset);
-    EXPECT_EQ(Lines()[2], Loaded());
+    EXPECT_EQ(Lines()[1], kDamaged);  // the player is told, on screen too
+    EXPECT_EQ(eng_.notices().Current(), SaveLoad::DamagedNotice);
+    EXPECT_EQ(Lines()[2], kReset);
+    EXPECT_EQ(Lines()[3], Loaded());
     EXPECT_EQ(SaveData::Instance->Level, 1);
     ExpectValidFile(1);
     EXPECT_EQ(ReadFile(BadPath()), bytes);
@@ -209,9 +213,9 @@ TEST_F(SaveLoadTest, OversizedFileIsNotReadButMovedAside) {
 
   WriteFile(SavePath(), at_limit + " ");
   Start();
-  ASSERT_EQ(Lines().size(), 3u);
+  ASSERT_EQ(Lines().size(), 4u);
   EXPECT_NE(Lines()[0].find("larger than 1048576 bytes"), std::string::npos) << Lines()[0];
-  EXPECT_EQ(Lines()[1], kReset);
+  EXPECT_EQ(Lines()[2], kReset);
   EXPECT_EQ(SaveData::Instance->Level, 1);
   ExpectValidFile(1);
   EXPECT_EQ(ReadFile(BadPath()), at_limit + " ");
@@ -222,9 +226,11 @@ TEST_F(SaveLoadTest, UnreadableFileIsMovedAside) {
   fs::create_directory(SavePath());
   WriteFile(SavePath() + "/inside", "x");
   Start();
-  ASSERT_EQ(Lines().size(), 3u);
-  EXPECT_NE(Lines()[0].find("kept as " + BadPath()), std::string::npos) << Lines()[0];
-  EXPECT_EQ(Lines()[1], kReset);
+  ASSERT_EQ(Lines().size(), 4u);
+  EXPECT_NE(Lines()[0].find("(it is a folder, not a file), kept as " + BadPath()),
+            std::string::npos)
+      << Lines()[0];
+  EXPECT_EQ(Lines()[2], kReset);
   ExpectValidFile(1);
   EXPECT_EQ(ReadFile(BadPath() + "/inside"), "x");
 }
@@ -265,13 +271,33 @@ TEST_F(SaveLoadTest, HashedTextIsTheRecordWithAnEmptyDigest) {
   EXPECT_EQ(SaveData::Instance->hashOfSaveData, platform::Sha256Hex(hashed));
 }
 
-TEST_F(SaveLoadTest, AFailedWriteIsReported) {
+TEST_F(SaveLoadTest, AFailedWriteIsToldOnceAndTriedAgainUntilItLands) {
+  SaveValid(2);
+  Start();
+  eng_.RegisterScene("Empty", [](engine::Scene&) {});
+  eng_.StartScene("Empty");
+  log_.Clear();
   fs::remove_all(dir_.path());  // the data folder vanished under the game
-  InitializeGame();
-  EXPECT_EQ(Lines(),
-            (std::vector<std::string>{"[info] New Game Creation Successful --> " + SavePath(),
-                                      "[error] Could not write the save file --> " + SavePath()}));
-  EXPECT_EQ(SaveData::Instance->Level, 1);  // the game goes on with the defaults
+  SaveData::Instance->Level = 3;
+  SaveLoad::SaveProgress();
+  SaveLoad::SaveProgress();  // a second failure is logged, not told again
+  const std::string failed =
+      "[error] Could not write the save file --> " + SavePath() + " (No such file or directory)";
+  EXPECT_EQ(Lines(), (std::vector<std::string>{
+                         failed, std::string("[warning] ") + SaveLoad::NotSavedNotice, failed}));
+  EXPECT_EQ(eng_.notices().Current(), SaveLoad::NotSavedNotice);
+  EXPECT_TRUE(SaveLoad::SavePending());
+  EXPECT_EQ(SaveData::Instance->Level, 3);  // the game goes on with what was won
+
+  for (int i = 0; i < 300; ++i) eng_.Step(1.f / 60);
+  EXPECT_TRUE(SaveLoad::SavePending());
+  log_.Clear();
+  fs::create_directories(dir_.path());
+  for (int i = 0; i < 150; ++i) eng_.Step(1.f / 60);
+  EXPECT_FALSE(SaveLoad::SavePending());
+  EXPECT_EQ(Lines(), std::vector<std::string>{"[info] Save file written again --> " + SavePath()});
+  ExpectValidFile(3);
+  EXPECT_EQ(dir_.Names(), std::vector<std::string>{"SavedGame.json"});
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything in it at the end
 // of the test.
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -42,6 +46,55 @@ class TempDir {
 
  private:
   std::string path_;
+};
+
+// Makes a file or folder read-only while it lives, for root too: root ignores permissions, so
+// there the file system's immutable flag is used. ok() is false where neither works (a file
+// system without the flag); a test then skips.
+class ReadOnly {
+ public:
+  explicit ReadOnly(std::string path) : path_(std::move(path)) {
+    if (::geteuid() != 0) {
+      std::error_code ec;
+      std::filesystem::permissions(path_,
+                                   std::filesystem::perms::owner_write |
+                                       std::filesystem::perms::group_write |
+                                       std::filesystem::perms::others_write,
+                                   std::filesystem::perm_options::remove, ec);
+      ok_ = !ec;
+      return;
+    }
+    ok_ = SetImmutable(true);
+  }
+  ~ReadOnly() {
+    if (!ok_) return;
+    if (::geteuid() != 0) {
+      std::error_code ec;
+      std::filesystem::permissions(path_, std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::add, ec);
+    } else {
+      SetImmutable(false);
+    }
+  }
+  ReadOnly(const ReadOnly&) = delete;
+  ReadOnly& operator=(const ReadOnly&) = delete;
+  bool ok() const { return ok_; }
+
+ private:
+  bool SetImmutable(bool on) {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+  }
+  std::string path_;
+  bool ok_ = false;
 };
 
 inline std::string ReadFile(const std::string& path) {

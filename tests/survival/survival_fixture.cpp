@@ -94,6 +94,7 @@ GameObject& SurvivalTest::Box(const std::string& name, const Vec3& position, con
 GameObject& SurvivalTest::Survivor(const Vec3& at, survival::SurvivorSetup setup) {
   if (!setup.items) setup.items = catalog;
   if (!setup.pieces) setup.pieces = pieces;
+  setup.readsInputActions = actionControls;
   GameObject& s =
       scene().Instantiate(survival::SurvivorPrefab(setup), at, engine::Quat(1, 0, 0, 0));
   Frame();  // first-active steps

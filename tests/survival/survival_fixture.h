@@ -47,7 +47,8 @@ class SurvivalTest : public ::testing::Test {
   }
   GameObject& Box(const std::string& name, const Vec3& position, const Vec3& size);
 
-  // The whole survivor at `at`, woken, with its hub and inventory.
+  // The whole survivor at `at`, woken, with its hub and inventory. It reads the input actions
+  // only when `actionControls` is set; otherwise tests fill its input state themselves.
   GameObject& Survivor(const Vec3& at = {0, 0, 0}, survival::SurvivorSetup setup = {});
   PlayerEventHandler& Hub(GameObject& survivor) {
     return *survivor.GetComponent<PlayerEventHandler>();
@@ -58,6 +59,7 @@ class SurvivalTest : public ::testing::Test {
   ItemDefinitionRef Item(const std::string& name) const { return catalog->FindByName(name); }
 
   static constexpr float kDt = 1.f / 60;
+  bool actionControls = false;
   std::shared_ptr<ItemCatalog> catalog;
   std::shared_ptr<survival_kit::BuildingCatalog> pieces;
   engine::Engine eng;

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "kits/survival/brain/brain_facts.h"
 #include "kits/survival/brain/creature_brain.h"
+#include "kits/survival/brain/target_roster.h"
 
 namespace survival {
 
@@ -24,16 +25,28 @@ bool Within(const engine::GameObject* o, const engine::GameObject& root) {
 void CreatureDetection::OnStart() {
   brain_ = gameObject().GetComponent<CreatureBrain>();
   next_noise_ = engine().noises().nextSerial();
-  next_refresh_ = 0;  // gathers on the first frame
 }
 
 bool CreatureDetection::Alive(const engine::GameObject& o) const {
   if (o.IsDestroyed() || o.IsDestroyPending() || !o.activeInHierarchy()) return false;
-  for (const auto& c : o.components()) {
-    const auto* d = dynamic_cast<const engine::Damageable*>(c.get());
-    if (d && !c->IsDestroyed()) return d->IsAlive();
+  // The vitals of the target looked at last are remembered (a hunt has one target, looked at
+  // several times a frame by every creature), until its components change.
+  VitalsMemo& m = vitals_memo_;
+  if (m.object.get() != &o || m.components != o.components().size() ||
+      (m.vitals && !m.component.get())) {
+    m = VitalsMemo{};
+    m.object = const_cast<engine::GameObject*>(&o);
+    m.components = o.components().size();
+    for (const auto& c : o.components()) {
+      const auto* d = dynamic_cast<const engine::Damageable*>(c.get());
+      if (d && !c->IsDestroyed()) {
+        m.vitals = d;
+        m.component = engine::Ref<engine::Component>(c);
+        break;
+      }
+    }
   }
-  return true;
+  return !m.vitals || m.vitals->IsAlive();
 }
 
 bool CreatureDetection::IsTarget(const engine::GameObject& object) const {
@@ -137,14 +150,15 @@ void CreatureDetection::TellBrain() {
 }
 
 void CreatureDetection::OnUpdate() {
-  const double now = engine().time().time;
-  if (now >= next_refresh_) {
-    // Creatures made together gather at different frames after the first.
-    const double phase = std::fmod(static_cast<double>(gameObject().order()) * 0.6180339887, 1.0);
-    next_refresh_ = now + m_TargetRefreshInterval * (next_refresh_ == 0 ? phase : 1.0);
+  // The scene's creatures share one search for their targets an interval; the list is copied
+  // only when a search ran.
+  TargetRoster& roster = TargetRoster::Of(engine());
+  const auto& tagged = roster.Tagged(m_TargetTag, m_TargetRefreshInterval);
+  if (roster.searches() != roster_searches_) {
+    roster_searches_ = roster.searches();
     candidates_.clear();
-    for (engine::GameObject* o : engine().FindAllWithTag(m_TargetTag))
-      if (o != &gameObject()) candidates_.emplace_back(o);
+    for (const auto& o : tagged)
+      if (o.get() != &gameObject()) candidates_.push_back(o);
   }
   Hear();
   Look();

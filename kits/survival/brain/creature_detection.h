@@ -17,6 +17,10 @@
 #include "engine/physics.h"
 #include "engine/ref.h"
 
+namespace engine {
+class Damageable;
+}
+
 namespace survival {
 
 class CreatureBrain;
@@ -33,7 +37,8 @@ class CreatureDetection : public engine::Component {
   float m_ForgetTime = 8.f;
   // What blocks the view: every layer but "ignore ray cast".
   uint32_t m_SightMask = engine::kAllLayers & ~engine::LayerBit(2);
-  // How often the list of tagged objects is gathered again.
+  // How often the list of tagged objects is gathered again (for all the scene's creatures at
+  // once: TargetRoster).
   float m_TargetRefreshInterval = 0.5f;
   // The last target a chase went after.
   engine::Ref<engine::GameObject> m_LastChasedTarget;
@@ -66,9 +71,17 @@ class CreatureDetection : public engine::Component {
   void Look();
   void TellBrain();
 
+  struct VitalsMemo {
+    engine::Ref<engine::GameObject> object;
+    size_t components = 0;
+    const engine::Damageable* vitals = nullptr;
+    engine::Ref<engine::Component> component;  // the one that is `vitals`
+  };
+
   std::vector<Tracked> tracked_;
+  mutable VitalsMemo vitals_memo_;
+  uint64_t roster_searches_ = ~uint64_t{0};
   std::vector<engine::Ref<engine::GameObject>> candidates_;
-  double next_refresh_ = 0;
   size_t look_next_ = 0;
   uint64_t next_noise_ = 0;
   uint64_t rays_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/damageable.h"
 #include "engine/engine.h"
 #include "kits/survival/items/inventory_manager.h"
 #include "kits/survival/vitals/player_vitals.h"
@@ -144,6 +145,11 @@ bool EquipmentManager::Strike(const ItemDefinition& def) {
     Play(hitSounds);
     return true;
   }
+  if (HurtWithoutHub(target, hit, def.Hand.Damage)) {
+    last_use_ = UseResult::Hit;
+    Play(hitSounds);
+    return true;
+  }
   last_use_ = UseResult::Missed;
   return true;
 }
@@ -168,7 +174,25 @@ bool EquipmentManager::Shoot(const ItemDefinition& def) {
     change.HitImpulse = def.Hand.Damage;
     change.HitCollider = hit.collider;
     entity->ChangeHealth.Try(change);
+  } else {
+    HurtWithoutHub(*hit.object(), hit, def.Hand.Damage);
   }
+  return true;
+}
+
+bool EquipmentManager::HurtWithoutHub(engine::GameObject& target, const engine::RaycastHit& hit,
+                                      float damage) {
+  // A creature of another kit has no hub: its engine::Damageable takes the blow.
+  if (target.GetComponentInParent<EntityEventHub>()) return false;
+  auto* other = target.GetComponentInParent<engine::Damageable>();
+  if (!other) return false;
+  engine::DamageInfo info;
+  info.amount = damage;
+  info.point = hit.point;
+  info.direction = glm::normalize(hit.point - transform().position());
+  info.impulse = damage;
+  info.source = &gameObject();
+  other->ReceiveDamage(info);
   return true;
 }
 

@@ -54,6 +54,7 @@ class EquipmentManager : public PlayerBehaviour {
   bool Strike(const ItemDefinition& item);
   bool Shoot(const ItemDefinition& item);
   bool Cast(float range, float spread_degrees, engine::RaycastHit* hit);
+  bool HurtWithoutHub(engine::GameObject& target, const engine::RaycastHit& hit, float damage);
   void Play(const SoundBank& bank);
 
   engine::Ref<PlayerHub> hooked_;

@@ -33,6 +33,27 @@ bool EntityVitals::TryChangeHealth(HealthChangeData& change) {
   return true;
 }
 
+bool EntityVitals::IsAlive() const {
+  const EntityEventHub* hub = hub_.get();
+  return hub && hub->Health.Get() > 0;
+}
+
+void EntityVitals::ReceiveDamage(const engine::DamageInfo& damage) {
+  EntityEventHub* hub = hub_.get();
+  if (!hub || damage.amount <= 0) return;
+  HealthChangeData change;
+  change.Delta = -damage.amount;
+  if (damage.source) change.Damager = damage.source->GetComponentInParent<EntityEventHub>();
+  // The damage indicator points at the hit's origin; a blow without a point comes from whoever
+  // dealt it.
+  change.HitPoint = damage.point;
+  if (change.HitPoint == engine::Vec3(0, 0, 0) && damage.source)
+    change.HitPoint = damage.source->transform().position();
+  change.HitDirection = damage.direction;
+  change.HitImpulse = damage.impulse;
+  hub->ChangeHealth.Try(change);
+}
+
 void EntityVitals::OnHealthChanged() {
   if (hub_->Health.Get() > 0) {
     dead_ = false;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/input_actions.h"
+#include "kits/touch/on_screen_buttons.h"
+#include "kits/touch/pointer.h"
 
 namespace app {
 namespace {
@@ -236,6 +240,37 @@ TEST_F(SdlInputTest, ScriptedTapsGoThroughTheTouchControls) {
   EXPECT_EQ(input.clickPosition(), Vec2(100, 200));
 }
 
+TEST_F(SdlInputTest, TheTouchKitHearsHowManyFingersAreDownAndTheButtonsTheGameAsksFor) {
+  touch::OnScreenButtons::Reset();
+  Begin(false);
+  Send(Finger(SDL_FINGERDOWN, 1, 0.2f, 0.5f));
+  Send(Finger(SDL_FINGERDOWN, 2, 0.6f, 0.5f));
+  Frame();
+  EXPECT_EQ(touch::Touchscreen::fingerCount(), 2);
+  Begin(false);
+  Send(Finger(SDL_FINGERUP, 1, 0.2f, 0.5f));
+  Frame();
+  EXPECT_EQ(touch::Touchscreen::fingerCount(), 1);
+  router.ReleaseAll(input);
+  EXPECT_EQ(touch::Touchscreen::fingerCount(), 0) << "a window losing focus lets go of all";
+
+  // Nothing asked for: a hunter's buttons. A survivor asks for its own, and gets only those.
+  const auto controls = [&] {
+    std::vector<std::string> out;
+    for (const TouchButton& b : router.touch().layout().buttons) out.push_back(b.control);
+    return out;
+  };
+  Begin(true);
+  EXPECT_NE(std::find(controls().begin(), controls().end(), "Touch Reload"), controls().end());
+  int survivor = 0;
+  touch::OnScreenButtons::Request(&survivor,
+                                  {{"Touch Fire", "HIT", touch::ButtonPlace::Main},
+                                   {"Touch Inventory", "BAG", touch::ButtonPlace::Tool}});
+  Begin(true);
+  EXPECT_EQ(controls(), (std::vector<std::string>{"Touch Fire", "Touch Pause", "Touch Inventory"}));
+  touch::OnScreenButtons::Reset();
+}
+
 TEST_F(SdlInputTest, IdleDevicesLeaveAScriptedMoveAlone) {
   Begin(true);
   input.SetMove({0.5f, 0});  // the automation's `move`
@@ -277,7 +312,7 @@ TEST(PadButtonControlTest, ButtonsFeedTheirControlsWhichTheDefaultsBindToActions
       {SDL_CONTROLLER_BUTTON_Y, "Pad Y", "SwitchWeapon"},
       {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "Pad RightShoulder", "SwitchWeapon"},
       {SDL_CONTROLLER_BUTTON_START, "Pad Start", "Pause"},
-      {SDL_CONTROLLER_BUTTON_BACK, "Pad Back", "Pause"},
+      {SDL_CONTROLLER_BUTTON_BACK, "Pad Back", ""},  // the game's (kill count)
       {SDL_CONTROLLER_BUTTON_LEFTSTICK, "Pad LeftStick", "Sprint"},
       {SDL_CONTROLLER_BUTTON_DPAD_UP, "Pad DpadUp", ""},
   };

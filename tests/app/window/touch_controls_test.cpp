@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/window/touch_overlay.h"
 #include "engine/input_actions.h"
 
 namespace app {
@@ -24,33 +25,47 @@ constexpr Screen kScreens[] = {
     {"1080x1920 portrait", 1080, 1920, 400}, {"640x480 small", 640, 480, 96},
 };
 
+// A survivor's set: more ring buttons than the ring holds, and tools.
+std::vector<touch::OnScreenButton> ManyButtons() {
+  using touch::ButtonPlace;
+  std::vector<touch::OnScreenButton> b = {{"Touch Fire", "HIT", ButtonPlace::Main}};
+  for (const char* name : {"Crouch", "Interact", "Jump", "Eat", "Sprint", "Aim", "Extra"})
+    b.push_back({std::string("Touch ") + name, name});
+  for (const char* name : {"Inventory", "Crafting", "Build", "Rotate", "Sleep", "CountKill"})
+    b.push_back({std::string("Touch ") + name, name, ButtonPlace::Tool});
+  return b;
+}
+
 TEST(TouchLayoutTest, ControlsFitTheScreenWithoutOverlapping) {
-  for (const Screen& s : kScreens) {
-    SCOPED_TRACE(s.name);
-    const TouchLayout l = ComputeTouchLayout(s.w, s.h, s.dpi);
-    const auto inside = [&](Vec2 c, float r) {
-      return c.x - r >= 0 && c.y - r >= 0 && c.x + r <= s.w && c.y + r <= s.h;
-    };
-    ASSERT_EQ(l.buttons.size(), 6u);
-    EXPECT_TRUE(inside(l.stickCenter, l.stickRadius));
-    for (size_t i = 0; i < l.buttons.size(); ++i) {
-      const TouchButton& a = l.buttons[i];
-      EXPECT_TRUE(inside(a.center, a.radius)) << a.label;
-      EXPECT_GT(glm::length(a.center - l.stickCenter), a.radius + l.stickRadius) << a.label;
-      for (size_t j = i + 1; j < l.buttons.size(); ++j) {
-        const TouchButton& b = l.buttons[j];
-        EXPECT_GT(glm::length(a.center - b.center), (a.radius + b.radius) * 1.1f)
-            << a.label << " touches " << b.label;
+  for (const Screen& s : kScreens)
+    for (const bool many : {false, true}) {
+      SCOPED_TRACE(std::string(s.name) + (many ? " with tools" : ""));
+      const TouchLayout l = many ? ComputeTouchLayout(s.w, s.h, s.dpi, ManyButtons())
+                                 : ComputeTouchLayout(s.w, s.h, s.dpi);
+      const auto inside = [&](Vec2 c, float r) {
+        return c.x - r >= 0 && c.y - r >= 0 && c.x + r <= s.w && c.y + r <= s.h;
+      };
+      // Every asked-for button has room on these screens, and pause is always there.
+      ASSERT_EQ(l.buttons.size(), many ? ManyButtons().size() + 1 : 8u);
+      EXPECT_TRUE(inside(l.stickCenter, l.stickRadius));
+      for (size_t i = 0; i < l.buttons.size(); ++i) {
+        const TouchButton& a = l.buttons[i];
+        EXPECT_TRUE(inside(a.center, a.radius)) << a.label;
+        EXPECT_GT(glm::length(a.center - l.stickCenter), a.radius + l.stickRadius) << a.label;
+        for (size_t j = i + 1; j < l.buttons.size(); ++j) {
+          const TouchButton& b = l.buttons[j];
+          EXPECT_GT(glm::length(a.center - b.center), (a.radius + b.radius) * 1.1f)
+              << a.label << " touches " << b.label;
+        }
+        // A grab of the stick never lands on a button.
+        EXPECT_FALSE(l.InStickZone(a.center)) << a.label;
+        // Pause stays below the top band, where HUDs keep their timers and counters.
+        if (a.control == "Touch Pause") {
+          EXPECT_GE(a.center.y - a.radius, 0.1f * s.h);
+        }
       }
-      // A grab of the stick never lands on a button.
-      EXPECT_FALSE(l.InStickZone(a.center)) << a.label;
-      // Pause stays below the top band, where HUDs keep their timers and counters.
-      if (a.control == "Touch Pause") {
-        EXPECT_GE(a.center.y - a.radius, 0.1f * s.h);
-      }
+      EXPECT_TRUE(l.InStickZone(l.stickCenter));
     }
-    EXPECT_TRUE(l.InStickZone(l.stickCenter));
-  }
 }
 
 TEST(TouchLayoutTest, ButtonsAreThumbSized) {
@@ -72,9 +87,14 @@ TEST(TouchLayoutTest, EveryButtonDrivesItsActionByDefault) {
   const TouchLayout l = ComputeTouchLayout(1920, 1080, 160);
   const engine::InputActions bindings;
   const std::pair<const char*, std::string_view> expected[] = {
-      {"Touch Fire", actions::kFire},           {"Touch Jump", actions::kJump},
-      {"Touch Crouch", actions::kCrouch},       {"Touch Reload", actions::kReload},
-      {"Touch Weapon", actions::kSwitchWeapon}, {"Touch Pause", actions::kPause}};
+      {"Touch Fire", actions::kFire},
+      {"Touch Jump", actions::kJump},
+      {"Touch Crouch", actions::kCrouch},
+      {"Touch Reload", actions::kReload},
+      {"Touch Weapon", actions::kSwitchWeapon},
+      {"Touch Pause", actions::kPause},
+      {"Touch Aim", actions::kAim},
+      {"Touch Sprint", actions::kSprint}};
   ASSERT_EQ(l.buttons.size(), std::size(expected));
   for (const auto& [control, action] : expected) {
     bool found = false;
@@ -87,6 +107,25 @@ TEST(TouchLayoutTest, EveryButtonDrivesItsActionByDefault) {
     EXPECT_TRUE(found) << control;
   }
   EXPECT_EQ(l.ButtonAt({960, 200}), nullptr);
+}
+
+TEST(TouchControlsLayerTest, ShownControlsAreTheInterfaceWhereTheyLieAndAClickPressesOne) {
+  engine::Input input;
+  TouchControls controls;
+  controls.SetLayout(ComputeTouchLayout(1280, 720, 96));
+  TouchControlsLayer layer(controls, input);
+  const TouchButton* jump = nullptr;
+  for (const TouchButton& b : controls.layout().buttons)
+    if (b.control == "Touch Jump") jump = &b;
+  ASSERT_NE(jump, nullptr);
+  EXPECT_FALSE(layer.DepthAt(jump->center)) << "hidden controls take nothing";
+  layer.SetShown(true);
+  EXPECT_EQ(layer.DepthAt(jump->center), TouchControlsLayer::kDepth);
+  EXPECT_EQ(layer.DepthAt(controls.layout().stickCenter), TouchControlsLayer::kDepth);
+  EXPECT_FALSE(layer.DepthAt({640, 200})) << "the open view is the world's";
+  layer.TakeClick(jump->center, jump->center);
+  input.BeginFrame();
+  EXPECT_TRUE(input.Pressed(actions::kJump));
 }
 
 class TouchControlsTest : public ::testing::Test {

@@ -150,5 +150,20 @@ TEST_F(NavAgentTest, AFollowedDestinationIsTakenUpAtTheNextReplan) {
   EXPECT_LT(frames, 900) << "the agent never caught up";
 }
 
+TEST_F(NavAgentTest, ADestinationWaitingForItsReplanIsPendingWithTheWayCountedStraight) {
+  ASSERT_EQ(Build(), engine::NavMeshSource::Built);
+  NavMeshAgent& a = Agent({-6, 0, -6}, 1.f);
+  ASSERT_TRUE(a.SetDestination({-6, 0, 6}));
+  Frame(2);
+  a.ResetPath();
+  // Planned a moment ago: the next destination waits for the agent's slot, and until then it
+  // has neither arrived nor nothing left to walk.
+  ASSERT_TRUE(a.SetDestination({6, 0, -6}));
+  EXPECT_TRUE(a.pathPending());
+  EXPECT_NEAR(a.remainingDistance(), glm::distance(a.transform().position(), Vec3(6, 0, -6)), 0.3f);
+  ASSERT_TRUE(WalkUntilArrived(a, 10));
+  EXPECT_LE(Flat(a.transform().position(), {6, 0, -6}), 1.3f);
+}
+
 }  // namespace
 }  // namespace nav_test

@@ -4,6 +4,7 @@
 #include "engine/input.h"
 #include "kits/touch/cursor.h"
 #include "kits/touch/keys.h"
+#include "kits/touch/on_screen_buttons.h"
 #include "kits/touch/pointer.h"
 
 namespace {
@@ -61,6 +62,74 @@ TEST(TouchCursorTest, KeepsWhatTheGameSetUntilReset) {
   touch::Cursor::Reset();
   EXPECT_EQ(touch::Cursor::lockState(), touch::CursorLockMode::None);
   EXPECT_TRUE(touch::Cursor::visible());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TouchKitTest, AGameKeyIsDownWhenItsActionIsPressedFromAnyDevice) {
+  eng.input().actions().Declare(
+      {"ResetCreatures", engine::ActionKind::Button, {{"O"}, {"Pad RightStick"}, {"Touch Reset"}}});
+  for (const char* control : {"O", "Pad RightStick", "Touch Reset"}) {
+    SCOPED_TRACE(control);
+    eng.input().QueueKeyTap(control);
+    Frame();
+    EXPECT_TRUE(touch::GetKeyDown("O"));
+    Frame();
+    EXPECT_FALSE(touch::GetKeyDown("O"));
+  }
+  // Rebound elsewhere, the key still means its action: the player's new control presses it.
+  eng.input().actions().Rebind("ResetCreatures", {{"P"}});
+  eng.input().QueueKeyTap("P");
+  Frame();
+  EXPECT_TRUE(touch::GetKeyDown("O"));
+  Frame();
+  eng.input().QueueActionTap("ResetCreatures");  // a bot or a script, by name
+  Frame();
+  EXPECT_TRUE(touch::GetKeyDown("O"));
+  EXPECT_FALSE(touch::GetKeyDown("G")) << "another key's action is not pressed";
+}
+
+TEST(OnScreenButtonsTest, OwnersAskInTurnAndEachControlShowsOnce) {
+  touch::OnScreenButtons::Reset();
+  int a = 0, b = 0;
+  const auto before = touch::OnScreenButtons::version();
+  touch::OnScreenButtons::Request(&a, {{"Touch Fire", "FIRE", touch::ButtonPlace::Main}});
+  touch::OnScreenButtons::Request(&b, {{"Touch Fire", "HIT"}, {"Touch CountKill", "G"}});
+  std::vector<touch::OnScreenButton> now = touch::OnScreenButtons::Current();
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_EQ(now[0].label, "FIRE") << "the first owner's button wins";
+  EXPECT_EQ(now[1].control, "Touch CountKill");
+  const auto asked = touch::OnScreenButtons::version();
+  EXPECT_NE(asked, before);
+  touch::OnScreenButtons::Request(&b, {{"Touch Fire", "HIT"}, {"Touch CountKill", "G"}});
+  EXPECT_EQ(touch::OnScreenButtons::version(), asked) << "the same request changes nothing";
+  touch::OnScreenButtons::Withdraw(&a);
+  now = touch::OnScreenButtons::Current();
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_EQ(now[0].label, "HIT");
+  touch::OnScreenButtons::Reset();
+  EXPECT_TRUE(touch::OnScreenButtons::Current().empty());
+}
+
+TEST_F(TouchKitTest, ACharactersButtonsShowWhileItIsInPlay) {
+  touch::OnScreenButtons::Reset();
+  engine::GameObject& character = eng.CreateObject("Character");
+  auto& buttons = character.AddComponentWith<touch::TouchButtons>([](touch::TouchButtons& t) {
+    t.buttons = {{"Touch Eat", "EAT"}};
+  });
+  Frame();
+  ASSERT_EQ(touch::OnScreenButtons::Current().size(), 1u);
+  buttons.Set({{"Touch Eat", "EAT"}, {"Touch Sleep", "SLEEP", touch::ButtonPlace::Tool}});
+  EXPECT_EQ(touch::OnScreenButtons::Current().size(), 2u);
+  character.SetActive(false);
+  EXPECT_TRUE(touch::OnScreenButtons::Current().empty());
+  character.SetActive(true);
+  EXPECT_EQ(touch::OnScreenButtons::Current().size(), 2u);
+  eng.Destroy(character);
+  Frame();
+  EXPECT_TRUE(touch::OnScreenButtons::Current().empty());
 }
 
 }  // namespace

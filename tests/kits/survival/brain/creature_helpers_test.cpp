@@ -2,6 +2,7 @@
 // framework.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/animator.h"
@@ -18,6 +19,7 @@
 #include "kits/survival/brain/creature_settings.h"
 #include "kits/survival/brain/creature_sound_bank.h"
 #include "kits/survival/brain/day_night_clock.h"
+#include "kits/survival/brain/target_roster.h"
 
 namespace {
 
@@ -100,6 +102,22 @@ TEST_F(CreatureTest, CreaturesSeeAheadWithinRangeAndNotThroughWalls) {
     eng.Destroy(player);
     if (wall) eng.Destroy(*wall);
     Frame();
+  }
+}
+
+TEST_F(CreatureTest, TheCreaturesOfASceneShareOneSearchForTargetsAnInterval) {
+  for (int i = 0; i < 20; ++i) Creature().transform().SetLocalPosition({i * 1.f - 10, 0, 0});
+  GameObject& first = Player({0, 0, 10});
+  Frame(29);  // just under the half second of m_TargetRefreshInterval
+  auto& roster = survival::TargetRoster::Of(eng);
+  EXPECT_EQ(roster.searches(), 1u) << "one search for all twenty";
+  // A character switch: the one hunted goes, another comes; the creatures know it at once.
+  first.SetActive(false);
+  GameObject& second = Player({2, 0, 10});
+  Frame(3);
+  for (auto* d : eng.FindObjectsOfType<CreatureDetection>()) {
+    const auto targets = d->Targets();
+    EXPECT_EQ(std::count(targets.begin(), targets.end(), &second), 1);
   }
 }
 

@@ -1,0 +1,15 @@
+// content/frontend/main_menu.json as the game reads it: whatever it holds, the screen that reads it
+// is built (from the file or from its defaults) and runs.
+#include "engine/engine.h"
+#include "tests/fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  ew_fuzz::WithGame("frontend/main_menu.json", ew_fuzz::AsText(data, size),
+                    [](engine::Engine& eng) {
+                      ew_fuzz::BuildScene(eng, "MainMenu");
+                      for (int i = 0; i < 30; ++i) eng.Step(0.1f);
+                      if (!eng.HasActiveScene())
+                        ew_fuzz::Broken("no scene after MainMenu was built");
+                    });
+  return 0;
+}
