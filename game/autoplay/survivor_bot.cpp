@@ -594,7 +594,9 @@ struct SurvivorBot::State {
     }
     fps::NpcDamage* npc = NearestCreature();
     if (!npc) {
+      // Look round while waiting: groups send more only to where the player is not looking.
       Stop();
+      TurnTo(yaw() + 40.f, 0.f);
       return Status::Running;
     }
     const bool armed = (InHand() == "Bow" && Count("Arrow") > 0) || InHand() == "Wooden Spear";

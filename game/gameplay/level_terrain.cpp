@@ -236,11 +236,24 @@ std::shared_ptr<engine::HeightField> BuildTerrainField(const LevelContent& c) {
   for (const FlatContent& f : t.Flats) flats.push_back({f.Position, f.Radius, true});
   for (const Footprint& f : LevelFootprints(c))
     if (f.flat) flats.push_back(f);
+  // The grid points within `reach` of `at`: a footprint touches only those.
+  struct Span {
+    int i0, i1, j0, j1;
+  };
+  const auto span = [&](Vec2 at, float reach) {
+    const float cw = field->cellWidth(), cd = field->cellDepth();
+    const float x0 = -field->width / 2, z0 = -field->depth / 2;
+    return Span{std::max(0, static_cast<int>(std::floor((at.x - reach - x0) / cw))),
+                std::min(columns - 1, static_cast<int>(std::ceil((at.x + reach - x0) / cw))),
+                std::max(0, static_cast<int>(std::floor((at.y - reach - z0) / cd))),
+                std::min(rows - 1, static_cast<int>(std::ceil((at.y + reach - z0) / cd)))};
+  };
   for (const Footprint& f : flats) {
     const float target = field->Height(f.at.x, f.at.y);
     const float margin = std::max(3.f, f.radius * 0.6f);
-    for (int j = 0; j < rows; ++j)
-      for (int i = 0; i < columns; ++i) {
+    const Span box = span(f.at, f.radius + margin);
+    for (int j = box.j0; j <= box.j1; ++j)
+      for (int i = box.i0; i <= box.i1; ++i) {
         const Vec3 p = field->Point(i, j);
         const float d = glm::length(Vec2{p.x, p.z} - f.at);
         if (d > f.radius + margin) continue;
@@ -254,6 +267,25 @@ std::shared_ptr<engine::HeightField> BuildTerrainField(const LevelContent& c) {
   const std::vector<Segment> trails = t.Trails ? LevelTrails(c) : std::vector<Segment>{};
   const std::vector<Footprint> prints = LevelFootprints(c);
   field->surface.assign(field->heights.size(), {0, 0, 0, 0});
+  // Bare ground under what is built and ash round what burns, each over its own patch.
+  std::vector<float> bare(field->heights.size(), 0.f), burnt(field->heights.size(), 0.f);
+  const auto index = [&](int i, int j) {
+    return static_cast<size_t>(j) * static_cast<size_t>(columns) + static_cast<size_t>(i);
+  };
+  for (const Footprint& f : prints) {
+    if (!f.bare && !f.burnt) continue;
+    const Span box = span(f.at, std::max(f.radius * 1.4f, 0.8f));
+    for (int j = box.j0; j <= box.j1; ++j)
+      for (int i = box.i0; i <= box.i1; ++i) {
+        const Vec3 p3 = field->Point(i, j);
+        const float d = glm::length(Vec2{p3.x, p3.z} - f.at);
+        if (f.bare)
+          bare[index(i, j)] =
+              std::max(bare[index(i, j)], 1.f - Smooth(f.radius * 0.6f, f.radius * 1.1f, d));
+        if (f.burnt)
+          burnt[index(i, j)] = std::max(burnt[index(i, j)], 1.f - Smooth(0.8f, f.radius * 1.4f, d));
+      }
+  }
   for (int j = 0; j < rows; ++j)
     for (int i = 0; i < columns; ++i) {
       const Vec3 p3 = field->Point(i, j);
@@ -274,11 +306,8 @@ std::shared_ptr<engine::HeightField> BuildTerrainField(const LevelContent& c) {
         const float wobble = 0.5f * (Fbm(p.x, p.y, 4.f, 2, seed + 53u) - 0.5f);
         dirt = std::max(dirt, 1.f - Smooth(0.9f, 1.9f, DistanceToTrails(trails, p) + wobble));
       }
-      for (const Footprint& f : prints) {
-        const float d = glm::length(p - f.at);
-        if (f.bare) dirt = std::max(dirt, 1.f - Smooth(f.radius * 0.6f, f.radius * 1.1f, d));
-        if (f.burnt) ash = std::max(ash, 1.f - Smooth(0.8f, f.radius * 1.4f, d));
-      }
+      dirt = std::max(dirt, bare[index(i, j)]);
+      ash = std::max(ash, burnt[index(i, j)]);
       rock = std::min(rock, 1.f);
       sand = std::min(sand, 1.f - rock);
       ash = std::min(ash, 1.f - rock - sand);
