@@ -47,6 +47,16 @@ inline constexpr std::array kModels = {
     ModelInfo{"rifle_mag",      ModelSolid::None,  {0, 0, 0}},
     ModelInfo{"hands_pistol",   ModelSolid::None,  {0, 0, 0}},
     ModelInfo{"hands_rifle",    ModelSolid::None,  {0, 0, 0}},
+    ModelInfo{"torso",          ModelSolid::None,  {0, 0, 0}},
+    ModelInfo{"torso_lean",     ModelSolid::None,  {0, 0, 0}},
+    ModelInfo{"torso_heavy",    ModelSolid::None,  {0, 0, 0}},
+    ModelInfo{"mask",           ModelSolid::None,  {0, 0, 0}},
+    ModelInfo{"club",           ModelSolid::None,  {0, 0, 0}},
+    ModelInfo{"tool_axe",       ModelSolid::None,  {0, 0, 0}},
+    ModelInfo{"tool_pickaxe",   ModelSolid::None,  {0, 0, 0}},
+    ModelInfo{"tool_spear",     ModelSolid::None,  {0, 0, 0}},
+    ModelInfo{"tool_torch",     ModelSolid::None,  {0, 0, 0}},
+    ModelInfo{"tool_bow",       ModelSolid::None,  {0, 0, 0}},
 };
 // clang-format on
 

@@ -18,13 +18,14 @@
 
 #include "app/host/frame_host.h"
 #include "app/window/window_host.h"
+#include "creatures/creature_prefab.h"
 #include "engine/engine.h"
 #include "engine/gl/gl_renderer.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "game/gameplay/creature_content.h"
 #include "game/scene_registry.h"
 #include "kits/fps/first_person_player.h"
-#include "kits/fps/prefabs.h"
 #include "platform/local_data_folder.h"
 #include "platform/recording_url_opener.h"
 #include "platform/sqlite_settings_store.h"
@@ -57,8 +58,8 @@ std::unique_ptr<engine::Engine> MakeHunt(int preset) {
   return eng;
 }
 
-// The crowd stands in rows across the field ahead of the player, who cannot die, and walks at
-// them: a view full of bodies, trees and ground.
+// The crowd, the game's own creatures of every kind, stands in rows across the field ahead of
+// the player, who cannot die, and comes at them: a view full of bodies, trees and ground.
 void AddCrowd(engine::Engine& eng) {
   auto* player = eng.FindObjectOfType<fps::FirstPersonPlayer>();
   if (!player) return;
@@ -67,16 +68,16 @@ void AddCrowd(engine::Engine& eng) {
   const engine::Vec3 at = t.position();
   const engine::Vec3 forward = t.forward();
   const engine::Vec3 right{forward.z, 0, -forward.x};
-  fps::NpcSpec spec;
-  spec.detectRange = 1000.f;
+  std::vector<engine::Prefab> kinds;
+  for (int k = 0; k < game::kCreatureKindCount; ++k)
+    kinds.push_back(CreaturePrefab(game::LoadCreatureKind(static_cast<game::CreatureKind>(k))));
   constexpr int kPerRow = 10;
   for (int i = 0; i < kCreatures; ++i) {
     const float across = (static_cast<float>(i % kPerRow) - 4.5f) * 2.5f;
     const float ahead = 14.f + static_cast<float>(i / kPerRow) * 3.f;
-    spec.name = "Crowd[" + std::to_string(i) + "]";
     const engine::Vec3 p = at + forward * ahead + right * across;
-    eng.activeScene().Instantiate(fps::NpcPrefab(spec), {p.x, at.y + 0.5f, p.z},
-                                  engine::Quat(1, 0, 0, 0));
+    eng.activeScene().Instantiate(kinds[static_cast<size_t>(i) % kinds.size()],
+                                  {p.x, at.y + 0.3f, p.z}, engine::Quat(1, 0, 0, 0));
   }
 }
 

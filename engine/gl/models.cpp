@@ -472,6 +472,152 @@ MeshData HandsRifle() {
   return m;
 }
 
+// --- Creatures' parts: unit shapes their bodies scale, in the part's colour. -----------------
+
+// A trunk from the hips up: bottom at 0, top at 1, widest (0.5) across the chest. `hunch` puts
+// a hump of muscle on the back of a heavy one.
+MeshData Torso(float waist, float shoulders, float hunch) {
+  MeshData m = Lathe({{waist, 0},
+                      {waist + 0.08f, 0.2f},
+                      {0.5f, 0.52f},
+                      {shoulders, 0.78f},
+                      {shoulders * 0.72f, 0.94f},
+                      {0.16f, 1.f}},
+                     8);
+  Jitter(m, Vec3{0.02f}, 71);
+  if (hunch > 0) {
+    MeshData hump = Blob(1);
+    Append(m, hump, Place({0, 0.8f, -0.22f}, {0, 0, 0}, {0.8f, 0.42f * hunch, 0.55f}), {1, 1, 1},
+           kOwnLook);
+  }
+  return m;
+}
+
+// A carved face with eye holes, a painted stripe and bared teeth, facing +z; the plate takes
+// the part's colour. Unit box centred on the origin.
+MeshData Mask() {
+  MeshData m;
+  MeshData plate = Lathe(
+      {{0.0f, -0.5f}, {0.36f, -0.38f}, {0.5f, -0.05f}, {0.44f, 0.3f}, {0.26f, 0.48f}, {0.f, 0.5f}},
+      8);
+  Append(m, plate, Place({0, 0, 0}, {0, 0, 0}, {1, 1, 0.45f}), {1, 1, 1}, kOwnLook);
+  const Vec4 plain = Tex(Surface::Plain);
+  const Vec3 hole{0.05f, 0.03f, 0.03f}, paint{0.62f, 0.1f, 0.06f}, tooth{0.93f, 0.9f, 0.8f};
+  for (float x : {-0.21f, 0.21f}) {
+    AddBox(m, {x, 0.1f, 0.2f}, {0.26f, 0.14f, 0.08f}, hole, plain, {0, 0, x > 0 ? -12.f : 12.f});
+    AddBox(m, {x * 1.15f, -0.14f, 0.19f}, {0.08f, 0.3f, 0.05f}, paint, plain);
+  }
+  AddBox(m, {0, 0.26f, 0.2f}, {0.7f, 0.07f, 0.06f}, paint, plain);  // the brow
+  AddBox(m, {0, -0.3f, 0.2f}, {0.42f, 0.12f, 0.06f}, hole, plain);  // the mouth
+  for (int i = 0; i < 5; ++i)
+    AddBox(m, {-0.16f + 0.08f * static_cast<float>(i), -0.27f, 0.225f}, {0.045f, 0.07f, 0.03f},
+           tooth, plain);
+  return m;
+}
+
+// A club in metres: the grip at the origin, the knotted head up +y with bone spikes through it.
+MeshData Club() {
+  MeshData m;
+  const Vec4 wood = Tex(Surface::Wood), plain = Tex(Surface::Plain);
+  Append(m, Lathe({{0.024f, -0.06f}, {0.028f, 0.2f}, {0.05f, 0.38f}, {0.07f, 0.5f}}, 7),
+         Place({0, 0, 0}), {0.4f, 0.27f, 0.15f}, wood);
+  MeshData head = Blob(1);
+  Jitter(head, Vec3{0.08f}, 91);
+  Append(m, head, Place({0, 0.52f, 0}, {0, 0, 0}, {0.17f, 0.2f, 0.17f}), {0.34f, 0.22f, 0.12f},
+         wood);
+  Append(m, Lathe({{0.03f, 0}, {0.03f, 0.04f}}, 7), Place({0, 0.05f, 0}), {0.25f, 0.18f, 0.12f},
+         Tex(Surface::Cloth));  // the wrapped grip
+  for (int i = 0; i < 6; ++i) {
+    const float a = static_cast<float>(i) * 1.047f;
+    const Vec3 out{std::cos(a), i % 2 ? 0.35f : -0.2f, std::sin(a)};
+    const glm::mat4 spike =
+        glm::inverse(glm::lookAt(Vec3{0, 0.52f, 0}, Vec3{0, 0.52f, 0} + out,
+                                 std::abs(out.y) > 0.9f ? Vec3{1, 0, 0} : Vec3{0, 1, 0}));
+    Append(m, Lathe({{0.018f, 0}, {0.f, 0.09f}}, 5), spike * Place({0, 0, -0.07f}, {-90, 0, 0}),
+           {0.9f, 0.86f, 0.74f}, plain);
+  }
+  return m;
+}
+
+// --- The survivor's tools in hand: the grip at the origin, the handle up +y. -----------------
+
+void ToolHand(MeshData& m, float grip_y) {
+  Hand(m, {0, grip_y, 0}, 0, {-90, 0, 0});
+}
+
+MeshData ToolAxe(bool pick) {
+  MeshData m;
+  const Vec4 wood = Tex(Surface::Wood), stone = Tex(Surface::Stone), cloth = Tex(Surface::Cloth);
+  Append(m, Lathe({{0.017f, -0.16f}, {0.02f, 0.1f}, {0.018f, 0.3f}}, 7), Place({0, 0, 0}),
+         {0.45f, 0.3f, 0.17f}, wood);
+  if (pick) {
+    // A stone pick lashed across the top, pointed at both ends.
+    for (float side : {1.f, -1.f})
+      Append(m, Lathe({{0.03f, 0}, {0.022f, 0.09f}, {0.f, 0.17f}}, 6),
+             Place({0, 0.26f, 0}, {side * 100.f, 0, 0}), {0.52f, 0.52f, 0.5f}, stone);
+  } else {
+    // A knapped stone head: thick at the handle, a thin edge forward.
+    AddBox(m, {0, 0.24f, 0.05f}, {0.045f, 0.08f, 0.1f}, {0.5f, 0.5f, 0.48f}, stone);
+    AddBox(m, {0, 0.24f, 0.12f}, {0.018f, 0.12f, 0.06f}, {0.6f, 0.6f, 0.58f}, stone);
+  }
+  Append(m, Lathe({{0.026f, 0}, {0.026f, 0.05f}}, 7), Place({0, 0.22f, 0}), {0.55f, 0.48f, 0.34f},
+         cloth);  // the lashing
+  ToolHand(m, -0.04f);
+  return m;
+}
+
+MeshData ToolSpear() {
+  MeshData m;
+  Append(m, Lathe({{0.016f, -0.5f}, {0.016f, 0.7f}}, 7), Place({0, 0, 0}), {0.5f, 0.35f, 0.2f},
+         Tex(Surface::Wood));
+  Append(m, Lathe({{0.02f, 0}, {0.032f, 0.04f}, {0.f, 0.2f}}, 5), Place({0, 0.7f, 0}),
+         {0.55f, 0.55f, 0.52f}, Tex(Surface::Stone));
+  Append(m, Lathe({{0.021f, 0}, {0.021f, 0.06f}}, 7), Place({0, 0.66f, 0}), {0.55f, 0.48f, 0.34f},
+         Tex(Surface::Cloth));
+  ToolHand(m, 0);
+  return m;
+}
+
+MeshData ToolTorch() {
+  MeshData m;
+  Append(m, Lathe({{0.018f, -0.16f}, {0.026f, 0.2f}}, 7), Place({0, 0, 0}), {0.4f, 0.27f, 0.15f},
+         Tex(Surface::Bark));
+  Append(m, Lathe({{0.03f, 0}, {0.04f, 0.05f}, {0.034f, 0.1f}}, 7), Place({0, 0.16f, 0}),
+         {0.2f, 0.15f, 0.1f}, Tex(Surface::Cloth));  // the pitch-soaked rag
+  ToolHand(m, -0.06f);
+  return m;
+}
+
+// A short bow held upright at its grip, the string towards the eye.
+MeshData ToolBow() {
+  MeshData m;
+  const Vec4 wood = Tex(Surface::Wood);
+  const Vec3 limb{0.42f, 0.27f, 0.14f};
+  constexpr int kSegments = 6;
+  Vec3 tips[2];
+  for (int side = 0; side < 2; ++side) {
+    const float sign = side ? -1.f : 1.f;
+    Vec3 from{0, 0, 0};
+    for (int i = 1; i <= kSegments; ++i) {
+      const float t = static_cast<float>(i) / kSegments;
+      const Vec3 to{0, sign * 0.36f * t, 0.09f * t * t};
+      const Vec3 d = to - from;
+      const float len = glm::length(d);
+      const float tilt = glm::degrees(std::atan2(d.z, d.y * sign)) * sign;
+      Append(m, Lathe({{0.014f - 0.006f * t, 0}, {0.012f - 0.006f * t, len}}, 5),
+             Place(from, {tilt + (side ? 180.f : 0.f), 0, 0}), limb, wood);
+      from = to;
+    }
+    tips[side] = from;
+  }
+  AddBox(m, {0, 0, 0}, {0.03f, 0.09f, 0.035f}, {0.3f, 0.2f, 0.12f}, Tex(Surface::Cloth));
+  const Vec3 mid = (tips[0] + tips[1]) * 0.5f;
+  AddBox(m, mid, {0.003f, glm::length(tips[0] - tips[1]), 0.003f}, {0.9f, 0.88f, 0.8f},
+         Tex(Surface::Plain));
+  ToolHand(m, 0);
+  return m;
+}
+
 using Builder = std::function<MeshData()>;
 
 const std::vector<std::pair<std::string_view, Builder>>& Builders() {
@@ -527,6 +673,16 @@ const std::vector<std::pair<std::string_view, Builder>>& Builders() {
       {"rifle_mag", [] { return RifleMagazine(); }},
       {"hands_pistol", [] { return HandsPistol(); }},
       {"hands_rifle", [] { return HandsRifle(); }},
+      {"torso", [] { return Torso(0.36f, 0.48f, 0); }},
+      {"torso_lean", [] { return Torso(0.3f, 0.44f, 0); }},
+      {"torso_heavy", [] { return Torso(0.4f, 0.5f, 1.f); }},
+      {"mask", [] { return Mask(); }},
+      {"club", [] { return Club(); }},
+      {"tool_axe", [] { return ToolAxe(false); }},
+      {"tool_pickaxe", [] { return ToolAxe(true); }},
+      {"tool_spear", [] { return ToolSpear(); }},
+      {"tool_torch", [] { return ToolTorch(); }},
+      {"tool_bow", [] { return ToolBow(); }},
   };
   return table;
 }

@@ -68,20 +68,26 @@ void WeaponMotion::OnLateUpdate() {
   p += engine::Vec3{0, 0.012f, -0.055f} * recoil;
   p += engine::Vec3{-0.02f, -0.07f, -0.02f} * dip;
   p.y -= 0.18f * lowered;
+  // A narrower screen sees less to the side: the gun comes in towards the middle, so an upright
+  // phone still shows it in the lower right.
+  const engine::Screen& screen = engine().screen();
+  if (screen.width > 0 && screen.height > 0) {
+    const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    p.x -= 0.135f * (1.f - std::min(aspect / (16.f / 9.f), 1.f));
+  }
   transform().SetLocalPosition(p);
   const float pitch = -7.f * recoil + 14.f * dip + lag_pitch_ + 25.f * lowered;
   const float roll = 28.f * dip + std::sin(bob_phase_) * 1.5f * stride;
-  transform().SetLocalRotation(engine::FromEuler(restAngles.x + pitch, restAngles.y + lag_yaw_,
-                                                 restAngles.z + roll));
+  transform().SetLocalRotation(
+      engine::FromEuler(restAngles.x + pitch, restAngles.y + lag_yaw_, restAngles.z + roll));
 
   if (engine::GameObject* mag = magazine.get()) {
     if (!magazine_known_) {
       magazine_rest_ = mag->transform().localPosition();
       magazine_known_ = true;
     }
-    const float out = reload > 0.15f && reload < 0.85f
-                          ? std::sin(kPi * (reload - 0.15f) / 0.7f)
-                          : 0.f;
+    const float out =
+        reload > 0.15f && reload < 0.85f ? std::sin(kPi * (reload - 0.15f) / 0.7f) : 0.f;
     mag->transform().SetLocalPosition(magazine_rest_ + engine::Vec3{0, -0.22f, -0.04f} * out);
   }
 
