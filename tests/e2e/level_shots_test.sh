@@ -2,6 +2,8 @@
 # frame shows a world, not flat planes (more than a set number of distinct colours and edges in
 # the view between the HUD's bands), and the HUD's health bar and ammo panel stand where the
 # layout of that screen shape puts them. The survivor's shot shows its vitals panel and hotbar.
+# (Flat planes under plain light, as the first renderer drew them, show about 400 colours and
+# 1.4% edges here; this one 1300 or more and 3.5% or more.)
 # The shots stay in the build folder (screenshots/levels) for a person to look at.
 source "$(dirname "$0")/lib.sh"
 command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed"; exit 77; }
@@ -9,7 +11,7 @@ command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed"; exit 77; }
 S="$(dirname "$GAME")/screenshots/levels"
 bash "$HERE/../../scripts/level_shots" "$GAME" "$S" >"$WORK/shots.out" 2>&1 \
   || { cat "$WORK/shots.out" >&2; fail "the level screenshots were not taken"; }
-world="--colors 0,0.3,1,0.5=600 --edges 0,0.3,1,0.5=0.015"
+world="--colors 0,0.3,1,0.5=800 --edges 0,0.3,1,0.5=0.025"
 for level in 1 2 3 4 5 6; do
   for moment in start fight; do
     shot="$S/level${level}_landscape_$moment.png"
