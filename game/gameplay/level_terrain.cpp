@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <sstream>
+#include <string>
 
 #include "engine/model_catalog.h"
 
@@ -199,7 +202,67 @@ std::vector<Segment> LevelTrails(const LevelContent& c) {
   return trails;
 }
 
+namespace {
+
+// Everything the ground of a level is made from, written out: two levels with the same text
+// have the same ground, so a level loaded again takes the field it had.
+std::string GroundKey(const LevelContent& c) {
+  const TerrainContent& t = c.Terrain;
+  std::ostringstream k;
+  k.precision(9);
+  const auto v2 = [&](Vec2 v) { k << v.x << ',' << v.y << ';'; };
+  v2(t.Size);
+  v2(t.PlayArea);
+  k << t.CellSize << ';' << t.Seed << ';' << t.HillHeight << ';' << t.HillScale << ';'
+    << t.RimHeight << ';' << t.RimWidth << ';' << t.Ash << ';' << t.Dirt << ';' << t.Trails
+    << "|rivers";
+  for (const RiverContent& r : t.Rivers) {
+    k << '[' << r.Width << ';' << r.Depth << ';' << r.Banks << ';' << r.Fill << ';';
+    for (Vec2 p : r.Points) v2(p);
+    k << ']';
+  }
+  k << "|flats";
+  for (const FlatContent& f : t.Flats) {
+    v2(f.Position);
+    k << f.Radius << ';';
+  }
+  k << "|prints";
+  for (const Footprint& f : LevelFootprints(c)) {
+    v2(f.at);
+    k << f.radius << f.flat << f.bare << f.burnt << ';';
+  }
+  k << "|trails";
+  for (const Segment& s : LevelTrails(c)) {
+    v2(s.a);
+    v2(s.b);
+  }
+  return k.str();
+}
+
+std::shared_ptr<engine::HeightField> BuildField(const LevelContent& c);
+
+}  // namespace
+
 std::shared_ptr<engine::HeightField> BuildTerrainField(const LevelContent& c) {
+  if (!c.Terrain.Present) return nullptr;
+  // Built once a process for each ground: replaying a level (or a test's hundred starts) does not
+  // pay for the noise again. Nothing changes a field once built.
+  static std::mutex mutex;
+  static std::map<std::string, std::shared_ptr<engine::HeightField>> built;
+  const std::string key = GroundKey(c);
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (auto it = built.find(key); it != built.end()) return it->second;
+  }
+  std::shared_ptr<engine::HeightField> field = BuildField(c);
+  std::lock_guard<std::mutex> lock(mutex);
+  if (built.size() > 16) built.clear();  // a bound for tools that build many grounds
+  return built.emplace(key, std::move(field)).first->second;
+}
+
+namespace {
+
+std::shared_ptr<engine::HeightField> BuildField(const LevelContent& c) {
   const TerrainContent& t = c.Terrain;
   if (!t.Present) return nullptr;
   const int columns = std::max(2, static_cast<int>(std::ceil(t.Size.x / t.CellSize)) + 1);
@@ -320,6 +383,8 @@ std::shared_ptr<engine::HeightField> BuildTerrainField(const LevelContent& c) {
     }
   return field;
 }
+
+}  // namespace
 
 std::vector<std::vector<engine::Instance>> PlaceScatter(const LevelContent& c,
                                                         const engine::HeightField& field) {
