@@ -29,6 +29,10 @@
   /* Look speed of mouse, touch and stick, in percent. */                                        \
   X(kLookSensitivity, IntSetting,  "LookSensitivity",   100, 10, 500)                            \
   X(kInvertLook,      FlagSetting, "InvertLook",        false)                                   \
+  /* The renderer's quality preset: 0 low, 1 medium, 2 high (engine/render_quality.h). */     \
+  X(kGraphicsQuality, IntSetting,  "GraphicsQuality",   2, 0, 2, OutOfRange::Default)            \
+  /* How hard hits shake the view, in percent (0: not at all). */                               \
+  X(kScreenShake,     IntSetting,  "ScreenShake",       100, 0, 100)                             \
   /* The ads SDK's privacy state: the consent status (its ConsentStatus) and forced GDPR. */    \
   X(kAdsConsent,      IntSetting,  "adsdk.consent",     0, 0, 4, OutOfRange::Default)            \
   X(kAdsGdprForced,   FlagSetting, "adsdk.gdpr_forced", false)                                 \

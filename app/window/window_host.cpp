@@ -15,9 +15,11 @@
 #include "engine/interface_layers.h"
 #include "engine/log.h"
 #include "engine/navigation.h"
+#include "engine/render_quality.h"
 #include "engine/ui.h"
 #include "kits/touch/cursor.h"
 #include "platform/sdl_audio/sdl_mixer_output.h"
+#include "platform/settings_keys.h"
 
 namespace app {
 
@@ -43,7 +45,8 @@ std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine& engine, const Window
   host->renderer_->overlay = [raw](ImDrawList& list, engine::Engine& eng) {
     const engine::Screen& screen = eng.screen();
     if (raw->capturing_) {
-      DrawAimPoint(list, static_cast<float>(screen.width), static_cast<float>(screen.height));
+      if (!eng.screenEffects().hudCrosshair)
+        DrawAimPoint(list, static_cast<float>(screen.width), static_cast<float>(screen.height));
       if (raw->input_.touchInUse())
         DrawTouchControls(list, raw->renderer_->fonts(), raw->input_.touch());
     } else if (raw->input_.gamepadPointerInUse()) {
@@ -140,6 +143,12 @@ bool WindowHost::PumpEvents(engine::Engine& engine) {
   UpdateScreen();
   if (real_seconds_ - look_read_at_ >= kLookSettingsRefresh || look_read_at_ < 0) {
     look_ = ReadLookSettings(engine.settings());
+    // The options screen's quality preset, at start-up and whenever it changes.
+    const int preset = platform::settings::kGraphicsQuality.Get(engine.settings());
+    if (preset != quality_preset_) {
+      quality_preset_ = preset;
+      renderer_->SetQuality(engine::QualityPreset(engine::QualityLevelFrom(preset)));
+    }
     look_read_at_ = real_seconds_;
   }
   const bool wants = !focus_lost_ && (wantsPointerCapture ? wantsPointerCapture(engine)
@@ -242,6 +251,10 @@ bool WindowHost::Resize(engine::Engine& /*engine*/, int width, int height, std::
   }
   UpdateScreen();
   return true;
+}
+
+const engine::gl::FrameStats& WindowHost::renderStats() const {
+  return renderer_->stats();
 }
 
 bool WindowHost::Screenshot(const std::string& path, std::string* error) {

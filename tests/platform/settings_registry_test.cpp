@@ -29,6 +29,8 @@ TEST(SettingsRegistry, KeysKeepTheirStoredNamesAndDefaults) {
       {kGameType.info(), "Game Type", 0},
       {kLookSensitivity.info(), "LookSensitivity", 100},
       {kInvertLook.info(), "InvertLook", 0},
+      {kGraphicsQuality.info(), "GraphicsQuality", 2},
+      {kScreenShake.info(), "ScreenShake", 100},
       {kAdsConsent.info(), "adsdk.consent", 0},
       {kAdsGdprForced.info(), "adsdk.gdpr_forced", 0},
       {kWinBonusOwed.info(), "WinBonusOwed", 0},
@@ -69,7 +71,9 @@ TEST(SettingsRegistry, ReadsHoldStoredValuesToTheRange) {
       {kLookSensitivity, 100000, 500},
       {kCoins, INT_MAX, INT_MAX},  //
       {kCoins, -5, 0},
-      {kGameType, 2, 2},  // a choice falls back
+      {kGameType, 2, 2},          // a choice falls back
+      {kGraphicsQuality, -1, 2},  // a preset falls back to the default
+      {kScreenShake, 250, 100},
       {kGameType, 7, 0},
       {kAdsConsent, 99, 0},  //
       {kReward, -1, 0},
