@@ -1,5 +1,7 @@
 #include "app/window/sdl_input.h"
 
+#include "kits/touch/layout_tweaks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -99,7 +101,7 @@ void SdlInput::BeginEvents(engine::Input& input, const InputFrame& frame) {
                        frame.dpi != frame_.dpi || touch_.layout().width == 0;
   // The game asks for the buttons play needs now (a character's verbs, a hunt's kill key).
   const unsigned long long version = touch::OnScreenButtons::version();
-  const bool asked_changed = version != buttons_version_;
+  const bool asked_changed = version != buttons_version_ || touch::Layout::version() != tweaks_version_;
   if (!playing_known_ || frame.playing != frame_.playing) {
     // Whatever was held under the old mode is let go; the new mode starts clean.
     touch_.ReleaseAll(input);
@@ -116,12 +118,13 @@ void SdlInput::BeginEvents(engine::Input& input, const InputFrame& frame) {
   touch_.SetPlaying(frame.playing);
   if (resized || asked_changed) {
     const std::vector<touch::OnScreenButton> asked = touch::OnScreenButtons::Current();
-    touch_.SetLayout(ComputeTouchLayout(frame.width, frame.height, frame.dpi,
-                                        asked.empty() ? DefaultTouchButtons() : asked));
+    touch_.SetLayout(WithPlayerChanges(ComputeTouchLayout(
+        frame.width, frame.height, frame.dpi, asked.empty() ? DefaultTouchButtons() : asked)));
     buttons_version_ = version;
+    tweaks_version_ = touch::Layout::version();
   }
   if (resized) pad_pointer_ = {frame.width / 2, frame.height / 2};
-  touch_.SetLookScale(frame.look.TouchDegreesPerPixel(frame.height), frame.look.invert);
+  touch_.SetLookScale(frame.look.Degrees(touch::LookDevice::Touch, {1, 1}, frame.height));
 }
 
 void SdlInput::Handle(const SDL_Event& e, engine::Input& input) {
@@ -139,9 +142,9 @@ void SdlInput::Handle(const SDL_Event& e, engine::Input& input) {
           skip_relative_ = false;
           break;
         }
-        const float k = frame_.look.MouseDegreesPerPixel();
-        const float dy = static_cast<float>(e.motion.yrel) * k;
-        input.AddLook({static_cast<float>(e.motion.xrel) * k, frame_.look.invert ? -dy : dy});
+        input.AddLook(frame_.look.Degrees(
+            touch::LookDevice::Mouse,
+            {static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)}, frame_.height));
       } else {
         pointer_ = {static_cast<float>(e.motion.x) * frame_.pixelsPerPointX,
                     static_cast<float>(e.motion.y) * frame_.pixelsPerPointY};
@@ -277,8 +280,8 @@ void SdlInput::EndEvents(engine::Input& input) {
     if (right != Vec2{0, 0}) {
       // Squared response: fine aim near the centre, fast turns at the edge.
       const Vec2 curved = right * glm::length(right);
-      const float k = frame_.look.StickDegreesPerSecond() * frame_.seconds;
-      input.AddLook({curved.x * k, (frame_.look.invert ? -curved.y : curved.y) * k});
+      input.AddLook(
+          frame_.look.Degrees(touch::LookDevice::Pad, curved * frame_.seconds, frame_.height));
     }
     // Triggers with a little hysteresis, so a half-pressed trigger does not stutter.
     const auto trigger = [&](SDL_GameControllerAxis axis, const char* key) {

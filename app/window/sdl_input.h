@@ -13,9 +13,9 @@
 #include <set>
 #include <string>
 
-#include "app/window/look_settings.h"
 #include "app/window/touch_controls.h"
 #include "engine/input.h"
+#include "kits/touch/look_tuning.h"
 
 namespace app {
 
@@ -25,7 +25,7 @@ struct InputFrame {
   float pixelsPerPointX = 1, pixelsPerPointY = 1;  // high-DPI: drawable pixels per window unit
   float width = 1280, height = 720;                // drawable pixels
   float dpi = 96;
-  LookSettings look;
+  touch::LookTuning look;
   float seconds = 1.f / 60;  // real length of the last frame, for stick look
 };
 
@@ -79,6 +79,7 @@ class SdlInput {
   long long scripted_fingers_ = 0;
   std::set<long long> fingers_;  // on the touch screen now (the touch kit hears the count)
   unsigned long long buttons_version_ = ~0ull;  // of the on-screen buttons laid out
+  unsigned long long tweaks_version_ = ~0ull;   // of the player's changes to them
   Vec2 set_move_{0, 0};                         // the last Move value this class fed
 };
 

@@ -16,13 +16,13 @@
 #include "engine/navigation.h"
 #include "engine/ui.h"
 #include "kits/touch/cursor.h"
+#include "kits/touch/look_tuning.h"
 #include "platform/sdl_audio/sdl_mixer_output.h"
 
 namespace app {
 
 namespace {
 constexpr float kMaxFrameSeconds = 0.1f;
-constexpr double kLookSettingsRefresh = 1.0;  // an options screen's change shows within a second
 }  // namespace
 
 std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine& engine, const WindowOptions& options,
@@ -137,10 +137,6 @@ void WindowHost::LoseFocus() {
 
 bool WindowHost::PumpEvents(engine::Engine& engine) {
   UpdateScreen();
-  if (real_seconds_ - look_read_at_ >= kLookSettingsRefresh || look_read_at_ < 0) {
-    look_ = ReadLookSettings(engine.settings());
-    look_read_at_ = real_seconds_;
-  }
   const bool wants = !focus_lost_ && (wantsPointerCapture ? wantsPointerCapture(engine)
                                                           : DefaultWantsPointerCapture(engine));
   const bool playing = FollowCursor(wants, &wanted_play_) && !focus_lost_;
@@ -156,7 +152,7 @@ bool WindowHost::PumpEvents(engine::Engine& engine) {
   frame.pixelsPerPointX = ww > 0 ? frame.width / static_cast<float>(ww) : 1.f;
   frame.pixelsPerPointY = wh > 0 ? frame.height / static_cast<float>(wh) : 1.f;
   frame.dpi = engine.screen().dpi;
-  frame.look = look_;
+  frame.look = touch::Look();
   frame.seconds = last_seconds_;
   input_.BeginEvents(engine.input(), frame);
 

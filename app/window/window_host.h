@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/host/frame_host.h"
-#include "app/window/look_settings.h"
 #include "app/window/sdl_input.h"
 
 namespace engine {
@@ -64,8 +63,6 @@ class WindowHost final : public FrameHost {
   std::unique_ptr<engine::gl::GlRenderer> renderer_;
   SdlInput input_;
   std::unique_ptr<TouchControlsLayer> touch_layer_;
-  LookSettings look_;
-  double look_read_at_ = -1;  // real seconds when the settings were last read
   bool focus_lost_ = false;
   bool capturing_ = false;
   bool wanted_play_ = false;  // the play rule's answer in the last frame
