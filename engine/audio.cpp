@@ -43,10 +43,11 @@ int Audio::PlayCount(std::string_view clip) const {
 }
 
 int Audio::Start(const std::string& clip, platform::AudioBus bus, float volume, bool loop,
-                 const std::string& source) {
+                 const std::string& source, std::optional<Vec3> position) {
   if (clip.empty()) return -1;
   if (history_.size() >= kHistoryLimit) history_.pop_front();
-  history_.push_back({clip, volume, source, bus});
+  history_.push_back({clip, volume, source, bus, position});
+  ++plays_;
   ++play_counts_[clip];
   return output_->Play(clip, bus, volume, loop);
 }
@@ -54,7 +55,8 @@ int Audio::Start(const std::string& clip, platform::AudioBus bus, float volume, 
 void AudioSource::Play() {
   Stop();
   ++play_count_;
-  voice_ = engine().audio().Start(clip, bus, volume, loop, gameObject().name());
+  voice_ = engine().audio().Start(clip, bus, volume, loop, gameObject().name(),
+                                 transform().position());
 }
 
 void AudioSource::Stop() {
@@ -66,7 +68,7 @@ void AudioSource::PlayOneShot(const std::string& one_shot, float volume_scale,
                               std::optional<platform::AudioBus> on_bus) {
   ++play_count_;
   engine().audio().Start(one_shot, on_bus.value_or(bus), volume * volume_scale, false,
-                         gameObject().name());
+                         gameObject().name(), transform().position());
 }
 
 bool AudioSource::isPlaying() const {

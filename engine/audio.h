@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/component.h"
+#include "engine/math.h"
 #include "platform/audio_bus.h"
 
 namespace platform {
@@ -70,6 +71,7 @@ class Audio {
     float volume;
     std::string source;  // name of the object that played it
     platform::AudioBus bus = platform::AudioBus::Effects;
+    std::optional<Vec3> position;  // where a source in the world played it (captions say where)
   };
   // The last kHistoryLimit clips started, oldest first: enough to see what a frame or a short
   // exchange played, without a long run growing it for ever.
@@ -77,11 +79,14 @@ class Audio {
   const std::deque<Played>& history() const { return history_; }
   // How often a clip was started since this engine began (all of them, not only the history's).
   int PlayCount(std::string_view clip) const;
+  // Every clip started since this engine began; the history's newest plays are the last
+  // (plays() - earlier count) of it, for readers that look once a frame.
+  long long plays() const { return plays_; }
 
   void SetOutput(std::shared_ptr<platform::AudioOutput> out);
   platform::AudioOutput& output() { return *output_; }
   int Start(const std::string& clip, platform::AudioBus bus, float volume, bool loop,
-            const std::string& source);
+            const std::string& source, std::optional<Vec3> position = std::nullopt);
 
  private:
   Engine& engine_;
@@ -89,6 +94,7 @@ class Audio {
   std::deque<Played> history_;
   std::map<std::string, int, std::less<>> play_counts_;
   platform::BusVolumes buses_;
+  long long plays_ = 0;
   bool paused_ = false;
   bool held_ = false;
   float volume_ = 1.f;

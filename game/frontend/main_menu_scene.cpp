@@ -8,6 +8,7 @@
 #include "frontend/main_menu.h"
 #include "frontend/orientation_checker.h"
 #include "game/frontend/content.h"
+#include "game/frontend/options_dialog.h"
 #include "game/frontend/scene_common.h"
 #include "game/frontend/widgets.h"
 #include "game/scene_builders.h"
@@ -62,6 +63,14 @@ engine::GameObject& AddDialog(engine::Scene& scene, engine::GameObject& root, Re
   ui::Text(scene, &inner.gameObject(), root.name() + "Title", {box.x, box.y + 0.03f, box.w, 0.08f},
            title, 0.055f, colors::kGold, engine::TextAlign::Center, ui::kDialogOrder);
   return inner.gameObject();
+}
+
+// The options dialog and the button that opens it, beside the sound toggle.
+void AddOptions(engine::Scene& scene, engine::GameObject& canvas) {
+  engine::GameObject& dialog = BuildOptionsDialog(scene, &canvas, ui::kDialogOrder + 40);
+  auto& open = ui::Button(scene, &canvas, "OpenOptions", {0.77f, 0.03f, 0.13f, 0.1f}, "OPTIONS",
+                          colors::kSlate, ui::SetActiveAction(dialog, true));
+  ui::FitToScreen(open.gameObject(), scene.engine().screen());
 }
 
 }  // namespace
@@ -159,6 +168,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   menu.revokeConsent = engine::Ref<engine::UiButton>(consent);
   ui::FitToScreen(canvas, scene.engine().screen());
   AddTitle(scene, &canvas, c);
+  AddOptions(scene, canvas);
 
   AddFrontEndAds(scene, /*with_facade=*/true);
   AddMusic(scene);

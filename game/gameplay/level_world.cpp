@@ -1,5 +1,7 @@
 #include "game/gameplay/level_world.h"
 
+#include "game/gameplay/beacon_look.h"
+
 #include <algorithm>
 
 #include <map>
@@ -195,10 +197,20 @@ GameObject& BuildFinishPoint(Scene& scene, GameObject& world, const FinishPointC
   o.AddComponent<FinishPoint>();
   // A glowing ring on the ground and a beam that shows the way from afar.
   GameObject& marker = Part(scene, o, point.Name + "Marker", {0, 0, 0});
-  Mesh(marker, MeshRenderer::Shape::Cylinder, {point.Size.x, 0.08f, point.Size.z}, {0, 0.04f, 0},
-       kMarker, true);
-  Mesh(Part(scene, marker, point.Name + "Beam", {0, 0, 0}), MeshRenderer::Shape::Cylinder,
-       {0.6f, 14, 0.6f}, {0, 7, 0}, kMarker, true);
+  MeshRenderer& ring = Mesh(marker, MeshRenderer::Shape::Cylinder,
+                            {point.Size.x, 0.08f, point.Size.z}, {0, 0.04f, 0}, kMarker, true);
+  MeshRenderer& beam = Mesh(Part(scene, marker, point.Name + "Beam", {0, 0, 0}),
+                            MeshRenderer::Shape::Cylinder, {0.6f, 14, 0.6f}, {0, 7, 0}, kMarker,
+                            true);
+  GameObject& diamond = Part(scene, marker, point.Name + "Diamond", {0, 15, 0});
+  Mesh(diamond, MeshRenderer::Shape::Box, {1.4f, 1.4f, 1.4f}, {0, 0, 0}, {0.95f, 0.95f, 1, 1},
+       true);
+  diamond.SetActive(false);
+  marker.AddComponentWith<BeaconLook>([&](BeaconLook& b) {
+    b.ring = &ring;
+    b.beam = &beam;
+    b.diamond = &diamond;
+  });
   o.SetActive(false);
   return o;
 }

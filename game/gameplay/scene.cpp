@@ -15,7 +15,9 @@
 #include "game/gameplay/characters.h"
 #include "game/gameplay/content.h"
 #include "game/gameplay/creature_content.h"
+#include "game/gameplay/captions.h"
 #include "game/gameplay/hud.h"
+#include "game/gameplay/play_assists.h"
 #include "game/gameplay/kill_counter.h"
 #include "game/gameplay/level_content.h"
 #include "game/gameplay/level_world.h"
@@ -32,6 +34,9 @@
 namespace game {
 
 namespace {
+
+// Captions sit over the HUD and under every dialog.
+constexpr int kCaptionOrder = 60;
 
 SFX_Objects BuildSounds(engine::Scene& scene, const GameplayContent& content) {
   SFX_Objects sfx;
@@ -105,6 +110,8 @@ void BuildGamePlayScene(engine::Scene& scene) {
   InstallSurvivorHunting();
   KillCounterTexts kills;
   controller.Game_Elements = BuildGameplayHud(scene, controller, content, &kills);
+  AddCaptions(scene, nullptr, kCaptionOrder);
+  AddPlayAssists(scene);
   AddKillCounter(scene, controller, kills, levels);
   // The kit's pause (Escape, or leaving the window) opens the in-game menu; its game modes
   // choose among the creature groups of the level being played.
