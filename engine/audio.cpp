@@ -55,8 +55,8 @@ int Audio::Start(const std::string& clip, platform::AudioBus bus, float volume, 
 void AudioSource::Play() {
   Stop();
   ++play_count_;
-  voice_ = engine().audio().Start(clip, bus, volume, loop, gameObject().name(),
-                                 transform().position());
+  voice_ =
+      engine().audio().Start(clip, bus, volume, loop, gameObject().name(), transform().position());
 }
 
 void AudioSource::Stop() {

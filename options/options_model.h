@@ -26,7 +26,7 @@ struct Row {
   std::string label;
   RowKind kind = RowKind::Slider;
   int min = 0, max = 100, step = 10;
-  std::vector<std::string> choices;   // a choice's names, min .. max
+  std::vector<std::string> choices;        // a choice's names, min .. max
   std::function<std::string(int)> format;  // a slider's value as shown ("100 %")
   std::function<int()> get;
   std::function<void(int)> set;  // given a value within min .. max

@@ -83,9 +83,9 @@ void OptionsScreen::HoldBackActions() {
   // A dialog opened again before the last one's actions came back: they are still held back.
   engine().RemoveFrameHook("options.restore-actions");
   std::set<std::string> names{std::string(engine::actions::kPause)};
-  for (std::string_view focus : {focus_actions::kUp, focus_actions::kDown, focus_actions::kLeft,
-                                 focus_actions::kRight, focus_actions::kAccept,
-                                 focus_actions::kCancel})
+  for (std::string_view focus :
+       {focus_actions::kUp, focus_actions::kDown, focus_actions::kLeft, focus_actions::kRight,
+        focus_actions::kAccept, focus_actions::kCancel})
     for (const engine::Binding& b : actions.BindingsOf(focus))
       for (const std::string& a : actions.ActionsBoundTo(b.control))
         if (!focus_actions::IsFocusAction(a) && actions.KindOf(a) == engine::ActionKind::Button)
@@ -125,7 +125,8 @@ void OptionsScreen::Layout() {
   laid_section_ = model_ ? model_->section() : -1;
   const bool portrait = s.height > s.width;
   const bool layout = model_ && IsLayoutSection(*model_);
-  if (frame) frame->rect = portrait ? Rect{0.03f, 0.035f, 0.94f, 0.93f} : Rect{0.05f, 0.04f, 0.9f, 0.92f};
+  if (frame)
+    frame->rect = portrait ? Rect{0.03f, 0.035f, 0.94f, 0.93f} : Rect{0.05f, 0.04f, 0.9f, 0.92f};
   if (title) {
     title->rect = portrait ? Rect{0.03f, 0.045f, 0.94f, 0.05f} : Rect{0.05f, 0.05f, 0.9f, 0.08f};
     title->fontSize = portrait ? 0.032f : 0.055f;

@@ -11,7 +11,7 @@ namespace marks {
 
 struct Style {
   engine::Color color;
-  std::string sprite;  // "" for a plain bar
+  std::string sprite;           // "" for a plain bar
   float width = 1, height = 1;  // the mark's size in the HUD's units
 };
 

@@ -94,6 +94,26 @@ std::string KeyControlName(SDL_Scancode scancode, SDL_Keycode key) {
 
 SdlInput::~SdlInput() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+  if (haptic_) SDL_HapticClose(haptic_);
+  if (haptic_tried_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
+
+void SdlInput::Rumble(float strength, float seconds) {
+  const float s = std::clamp(strength, 0.f, 1.f);
+  const Uint32 ms = static_cast<Uint32>(std::clamp(seconds, 0.f, 2.f) * 1000);
+  const Uint16 level = static_cast<Uint16>(s * 0xFFFF);
+  for (auto& [id, pad] : pads_) SDL_GameControllerRumble(pad, level, level, ms);
+  if (!haptic_tried_) {
+    haptic_tried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+      haptic_ = SDL_HapticOpen(0);
+      if (haptic_ && SDL_HapticRumbleInit(haptic_) != 0) {
+        SDL_HapticClose(haptic_);
+        haptic_ = nullptr;
+      }
+    }
+  }
+  if (haptic_) SDL_HapticRumblePlay(haptic_, s, ms);
 }
 
 void SdlInput::BeginEvents(engine::Input& input, const InputFrame& frame) {
@@ -101,7 +121,8 @@ void SdlInput::BeginEvents(engine::Input& input, const InputFrame& frame) {
                        frame.dpi != frame_.dpi || touch_.layout().width == 0;
   // The game asks for the buttons play needs now (a character's verbs, a hunt's kill key).
   const unsigned long long version = touch::OnScreenButtons::version();
-  const bool asked_changed = version != buttons_version_ || touch::Layout::version() != tweaks_version_;
+  const bool asked_changed =
+      version != buttons_version_ || touch::Layout::version() != tweaks_version_;
   if (!playing_known_ || frame.playing != frame_.playing) {
     // Whatever was held under the old mode is let go; the new mode starts clean.
     touch_.ReleaseAll(input);

@@ -43,6 +43,9 @@ class SdlInput {
   void EndEvents(engine::Input& input);
   // Lets go of every key, button, finger and stick (the window lost focus).
   void ReleaseAll(engine::Input& input);
+  // Rumble on every game controller that has it, and the first haptic device (a phone's
+  // vibrator): strength 0 .. 1.
+  void Rumble(float strength, float seconds);
   // A finger that lands and lifts at once (a script's tap): the same path as a real one.
   void Tap(Vec2 p, engine::Input& input);
 
@@ -71,6 +74,8 @@ class SdlInput {
   std::array<bool, 3> mouse_held_as_key_{};  // pressed while captured: released as a key
 
   std::map<int, SDL_GameController*> pads_;  // by joystick instance id
+  SDL_Haptic* haptic_ = nullptr;
+  bool haptic_tried_ = false;
   std::array<float, SDL_CONTROLLER_AXIS_MAX> pad_axes_{};
   std::set<std::string> pad_keys_;
   bool pad_click_ = false;

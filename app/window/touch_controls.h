@@ -59,8 +59,8 @@ TouchLayout WithPlayerChanges(TouchLayout layout);
 TouchLayout WithPlayerChanges(TouchLayout layout, const touch::ShapeTweaks& tweaks);
 // What the options screen's editor shows: the controls as ComputeTouchLayout places them,
 // the stick among them.
-std::vector<touch::ControlPlace> PlanTouchControls(float width, float height, float dpi,
-                                                   const std::vector<touch::OnScreenButton>& buttons);
+std::vector<touch::ControlPlace> PlanTouchControls(
+    float width, float height, float dpi, const std::vector<touch::OnScreenButton>& buttons);
 
 class TouchControls {
  public:

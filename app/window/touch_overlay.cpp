@@ -37,8 +37,7 @@ void DrawTouchControls(ImDrawList& list, const engine::gl::FontSet& fonts,
   list.AddCircle(Im(base), l.stickRadius, ring, 48, 2.f);
   const Vec2 knob =
       held ? base + Vec2{controls.stickMove().x, -controls.stickMove().y} * l.stickRadius : base;
-  list.AddCircleFilled(Im(knob), l.stickRadius * 0.42f, held ? lit : Faded(255, 255, 255, 60),
-                       32);
+  list.AddCircleFilled(Im(knob), l.stickRadius * 0.42f, held ? lit : Faded(255, 255, 255, 60), 32);
 
   for (const TouchButton& b : l.buttons) {
     const bool pressed = controls.IsPressed(b.control);

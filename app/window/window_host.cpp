@@ -16,8 +16,10 @@
 #include "engine/navigation.h"
 #include "engine/ui.h"
 #include "kits/touch/cursor.h"
+#include "kits/touch/haptics.h"
 #include "kits/touch/look_tuning.h"
 #include "platform/sdl_audio/sdl_mixer_output.h"
+#include "session/player_options.h"
 
 namespace app {
 
@@ -48,6 +50,9 @@ std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine& engine, const Window
     } else if (raw->input_.gamepadPointerInUse()) {
       DrawPadPointer(list, raw->input_.gamepadPointer(), static_cast<float>(screen.height));
     }
+    if (player_options::Current().frameTimeShown)
+      DrawFrameTime(list, raw->renderer_->fonts(), static_cast<float>(raw->frame_ms_),
+                    static_cast<float>(screen.width), static_cast<float>(screen.height));
   };
   host->touch_layer_ = std::make_unique<TouchControlsLayer>(host->input_.touch(), engine.input());
   engine.interfaceLayers().Add(*host->touch_layer_);
@@ -212,19 +217,32 @@ float WindowHost::NextFrameSeconds() {
     return last_seconds_;
   }
   double seconds = static_cast<double>(now - last_counter_) / frequency;
-  if (!window_->vsync() && seconds < 1.0 / 240) {
-    // Without vsync a light scene would spin the CPU for frames nobody sees.
-    SDL_Delay(static_cast<Uint32>((1.0 / 240 - seconds) * 1000) + 1);
-    seconds = static_cast<double>(SDL_GetPerformanceCounter() - last_counter_) / frequency;
+  // The player's frame cap: unlimited lets the frames go as fast as they come (no vsync).
+  const int cap = player_options::Current().frameCap;
+  if (cap != frame_cap_) {
+    frame_cap_ = cap;
+    window_->SetVsync(player_options::FrameCapSeconds(cap) > 0);
+  }
+  double shortest = player_options::FrameCapSeconds(cap);
+  // Without vsync a light scene would spin the CPU for frames nobody sees.
+  if (!window_->vsync()) shortest = std::max(shortest, 1.0 / 240);
+  if (seconds < shortest) {
+    SDL_Delay(static_cast<Uint32>((shortest - seconds) * 1000));
+    while ((seconds = static_cast<double>(SDL_GetPerformanceCounter() - last_counter_) /
+                      frequency) < shortest) {
+    }
   }
   last_counter_ = SDL_GetPerformanceCounter();
   real_seconds_ += seconds;
+  frame_ms_ = frame_ms_ <= 0 ? seconds * 1000 : frame_ms_ * 0.9 + seconds * 100;
   last_seconds_ = std::clamp(static_cast<float>(seconds), 0.f, kMaxFrameSeconds);
   return last_seconds_;
 }
 
 void WindowHost::EndFrame(engine::Engine& engine) {
   window_->Swap();
+  const touch::Rumble rumble = touch::Haptics::Take();
+  if (rumble.strength > 0) input_.Rumble(rumble.strength, rumble.seconds);
   // F9 shows the navigation mesh and the agents' ways from the next frame on: a developer's aid.
   if (engine.input().GetKeyDown("F9"))
     engine.navigation().debugDraw = !engine.navigation().debugDraw;

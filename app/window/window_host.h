@@ -70,6 +70,8 @@ class WindowHost final : public FrameHost {
   unsigned long long last_counter_ = 0;
   float last_seconds_ = 1.f / 60;
   double real_seconds_ = 0;
+  double frame_ms_ = 0;  // the frame time, smoothed, for the readout
+  int frame_cap_ = -1;   // the cap the window's vsync was last set for
 };
 
 // Opens the window, installs the renderer and the sound output in the engine and returns the

@@ -42,10 +42,9 @@ engine::GameObject& BuildOptionsDialog(engine::Scene& scene, engine::GameObject*
                            engine::TextAlign::Center, order + 2);
   const char* tab_names[] = {"CONTROLS", "TOUCH LAYOUT", "SOUND", "GRAPHICS", "ACCESSIBILITY"};
   for (int i = 0; i < 5; ++i)
-    screen.tabs.push_back(&ui::Button(scene, &root, "ShowSection(" + std::to_string(i) + ")", none,
-                                      tab_names[i], colors::kSlate,
-                                      ui::Bind(screen, &options::OptionsScreen::ShowSection, i),
-                                      order + 3));
+    screen.tabs.push_back(&ui::Button(
+        scene, &root, "ShowSection(" + std::to_string(i) + ")", none, tab_names[i], colors::kSlate,
+        ui::Bind(screen, &options::OptionsScreen::ShowSection, i), order + 3));
   for (int i = 0; i < kSlots; ++i) {
     options::OptionsScreen::Slot s;
     s.row = &ui::Button(scene, &root, Indexed("OptionRow", i), none, "", colors::kSlate,
@@ -73,16 +72,15 @@ engine::GameObject& BuildOptionsDialog(engine::Scene& scene, engine::GameObject*
   screen.done = &ui::Button(scene, &root, "CloseOptions", none, "DONE", colors::kGreen,
                             ui::Bind(screen, &options::OptionsScreen::Close), order + 3);
 
-  screen.preview = &ui::Panel(scene, &root, "OptionsPreview", none, {0.16f, 0.2f, 0.14f, 1},
-                              order + 3);
+  screen.preview =
+      &ui::Panel(scene, &root, "OptionsPreview", none, {0.16f, 0.2f, 0.14f, 1}, order + 3);
   for (int i = 0; i < kMarks; ++i)
     screen.marks.push_back(&ui::Image(scene, &screen.preview->gameObject(),
                                       Indexed("PreviewControl", i), none, "circle", colors::kText,
                                       order + 4));
-  screen.previewHint =
-      &ui::Text(scene, &screen.preview->gameObject(), "OptionsPreviewHint", none,
-                "Drag a control to move it; pick one and size it on the left.", 0.028f,
-                colors::kMuted, engine::TextAlign::Center, order + 4);
+  screen.previewHint = &ui::Text(scene, &screen.preview->gameObject(), "OptionsPreviewHint", none,
+                                 "Drag a control to move it; pick one and size it on the left.",
+                                 0.028f, colors::kMuted, engine::TextAlign::Center, order + 4);
   root.SetActive(false);
   return root;
 }

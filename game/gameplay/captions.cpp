@@ -49,7 +49,8 @@ std::optional<std::string> CaptionFor(std::string_view clip, std::optional<engin
                                       engine::Vec3 listener, engine::Vec3 forward) {
   if (clip == clips::kCountdown) return "[Countdown ticking]";
   if (clip == clips::kReload) return "[Reloading]";
-  const bool scream = clip == clips::kScream || Contains(clip, "_scream") || Contains(clip, "_howl");
+  const bool scream =
+      clip == clips::kScream || Contains(clip, "_scream") || Contains(clip, "_howl");
   if (!scream) return std::nullopt;
   const std::string what = Contains(clip, "_howl") ? "[Creature howls" : "[Creature screams";
   const std::string where = source ? DirectionWord(listener, forward, *source) : "";
@@ -125,12 +126,11 @@ Captions& AddCaptions(engine::Scene& scene, engine::GameObject* hud, int order) 
   namespace ui = frontend_ui;
   auto& root = scene.CreateObject("Captions", hud);
   // Shown over play, never in the way of a finger on the view or the controls.
-  root.AddComponentWith<engine::CanvasGroup>([](engine::CanvasGroup& g) {
-    g.blocksRaycasts = false;
-  });
+  root.AddComponentWith<engine::CanvasGroup>(
+      [](engine::CanvasGroup& g) { g.blocksRaycasts = false; });
   auto& c = root.AddComponent<Captions>();
-  c.panel = &ui::Panel(scene, &root, "CaptionPanel", {0.25f, 0.76f, 0.5f, 0.13f},
-                       {0, 0, 0, 0.6f}, order);
+  c.panel =
+      &ui::Panel(scene, &root, "CaptionPanel", {0.25f, 0.76f, 0.5f, 0.13f}, {0, 0, 0, 0.6f}, order);
   c.text = &ui::Text(scene, &root, "CaptionText", {0.26f, 0.765f, 0.48f, 0.12f}, "", 0.032f,
                      ui::colors::kText, engine::TextAlign::Center, order + 1);
   c.panel->gameObject().SetActive(false);

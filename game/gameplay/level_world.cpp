@@ -199,9 +199,9 @@ GameObject& BuildFinishPoint(Scene& scene, GameObject& world, const FinishPointC
   GameObject& marker = Part(scene, o, point.Name + "Marker", {0, 0, 0});
   MeshRenderer& ring = Mesh(marker, MeshRenderer::Shape::Cylinder,
                             {point.Size.x, 0.08f, point.Size.z}, {0, 0.04f, 0}, kMarker, true);
-  MeshRenderer& beam = Mesh(Part(scene, marker, point.Name + "Beam", {0, 0, 0}),
-                            MeshRenderer::Shape::Cylinder, {0.6f, 14, 0.6f}, {0, 7, 0}, kMarker,
-                            true);
+  MeshRenderer& beam =
+      Mesh(Part(scene, marker, point.Name + "Beam", {0, 0, 0}), MeshRenderer::Shape::Cylinder,
+           {0.6f, 14, 0.6f}, {0, 7, 0}, kMarker, true);
   GameObject& diamond = Part(scene, marker, point.Name + "Diamond", {0, 15, 0});
   Mesh(diamond, MeshRenderer::Shape::Box, {1.4f, 1.4f, 1.4f}, {0, 0, 0}, {0.95f, 0.95f, 1, 1},
        true);

@@ -24,9 +24,9 @@ namespace game {
 
 namespace {
 
-constexpr float kAimReach = 80.f;    // metres the aim point reaches
-constexpr float kMarkReach = 35.f;   // creatures nearer than this are marked
-constexpr double kSearchEvery = 0.5; // seconds between looks for creatures
+constexpr float kAimReach = 80.f;     // metres the aim point reaches
+constexpr float kMarkReach = 35.f;    // creatures nearer than this are marked
+constexpr double kSearchEvery = 0.5;  // seconds between looks for creatures
 constexpr size_t kMarks = 8;
 
 // Where the view's owner is (its body is not in the way of its own aim).
@@ -81,8 +81,7 @@ void PlayAssists::Aim(bool playing) {
     engine::RaycastHit hit;
     if (engine().physics().Raycast(cam->transform().position(), cam->transform().forward(),
                                    kAimReach, &hit, ray))
-      if (fps::NpcDamage* creature = CreatureOf(hit.object()))
-        on_creature_ = creature->IsAlive();
+      if (fps::NpcDamage* creature = CreatureOf(hit.object())) on_creature_ = creature->IsAlive();
   }
   touch::Look().assist = on_creature_ && o.aimAssist ? kAimAssistSlowdown : 1.f;
   Let(on_creature_ && o.autoFire);
@@ -157,15 +156,15 @@ void PlayAssists::Marks(bool playing) {
     }
   }
   for (size_t i = used; i < creatureMarks.size(); ++i)
-    if (creatureMarks[i]->gameObject().activeSelf()) creatureMarks[i]->gameObject().SetActive(false);
+    if (creatureMarks[i]->gameObject().activeSelf())
+      creatureMarks[i]->gameObject().SetActive(false);
 }
 
 PlayAssists& AddPlayAssists(engine::Scene& scene) {
   auto& root = scene.CreateObject("PlayAssists");
   // Marks show over play and never take a tap from the touch controls or the view.
-  root.AddComponentWith<engine::CanvasGroup>([](engine::CanvasGroup& g) {
-    g.blocksRaycasts = false;
-  });
+  root.AddComponentWith<engine::CanvasGroup>(
+      [](engine::CanvasGroup& g) { g.blocksRaycasts = false; });
   auto& assists = root.AddComponent<PlayAssists>();
   for (size_t i = 0; i < kMarks; ++i) {
     auto& o = scene.CreateObject("CreatureMark[" + std::to_string(i) + "]", &root);

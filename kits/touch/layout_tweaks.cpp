@@ -51,10 +51,12 @@ ScreenShape ShapeOf(float width, float height) {
 
 const std::vector<std::string_view>& PlaceableControls() {
   static const std::vector<std::string_view> controls = {
-      kStick,          "Touch Pause",     "Touch Fire",      "Touch Crouch",  "Touch Reload",
-      "Touch Jump",    "Touch Weapon",    "Touch Sprint",    "Touch Aim",     "Touch Interact",
-      "Touch Inventory", "Touch Crafting", "Touch Build",    "Touch Rotate",  "Touch Eat",
-      "Touch Sleep",   "Touch CountKill", "Touch ResetCreatures"};
+      kStick,           "Touch Pause",     "Touch Fire",
+      "Touch Crouch",   "Touch Reload",    "Touch Jump",
+      "Touch Weapon",   "Touch Sprint",    "Touch Aim",
+      "Touch Interact", "Touch Inventory", "Touch Crafting",
+      "Touch Build",    "Touch Rotate",    "Touch Eat",
+      "Touch Sleep",    "Touch CountKill", "Touch ResetCreatures"};
   return controls;
 }
 

@@ -36,7 +36,8 @@ DeviceLook& LookTuning::Of(LookDevice device) {
 engine::Vec2 LookTuning::Degrees(LookDevice device, engine::Vec2 travel,
                                  float screen_height) const {
   float base = kMouseDegreesPerPixel;
-  if (device == LookDevice::Touch) base = kTouchDegreesPerScreenHeight / std::max(screen_height, 1.f);
+  if (device == LookDevice::Touch)
+    base = kTouchDegreesPerScreenHeight / std::max(screen_height, 1.f);
   if (device == LookDevice::Pad) base = kStickDegreesPerSecond;
   const DeviceLook& d = Of(device);
   const float k = base * assist;
