@@ -7,6 +7,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/input_controls.h"
 #include "kits/touch/layout_tweaks.h"
 #include "kits/touch/look_tuning.h"
 #include "options/options_screen.h"
@@ -70,9 +71,16 @@ std::string Percent(double v) {
   return std::to_string(static_cast<int>(std::lround(v)));
 }
 
+// The button goes down in the next frame and up in the one after; the move is done once the
+// screen has seen both, so moves in a row are presses apart, as a player's are.
 Step Focus(const ScriptCommand& c, ScriptContext& ctx) {
-  ctx.engine.input().QueueKeyTap(PadControl(c.args[0]));
-  return Step::Done();
+  CommandState& st = ctx.state;
+  if (!st.started) {
+    st.started = true;
+    st.frames_left = 2;
+    ctx.engine.input().QueueKeyTap(PadControl(c.args[0]));
+  }
+  return st.frames_left-- <= 0 ? Step::Done() : Step::Wait();
 }
 
 options::OptionsScreen* OpenScreen(engine::Engine& e) {
@@ -143,7 +151,11 @@ Step ExpectTouchLayout(const ScriptCommand& c, ScriptContext& ctx) {
     return Step::Done();
   }
   if (c.numbers.size() != 3) return Step::Fail("a control takes MOVEX MOVEY SIZE");
-  const touch::ControlTweak t = touch::Layout::tweaks().For(shape).Of(c.args[0]);
+  // Controls go by their short names: Fire for "Touch Fire", Stick for the move stick.
+  const std::string control = c.args[0] == touch::kStick
+                                  ? c.args[0]
+                                  : std::string(engine::controls::kTouchPrefix) + c.args[0];
+  const touch::ControlTweak t = touch::Layout::tweaks().For(shape).Of(control);
   if (t.moveX != static_cast<int>(c.numbers[0]) || t.moveY != static_cast<int>(c.numbers[1]) ||
       t.size != static_cast<int>(c.numbers[2]))
     return Step::Fail(c.args[0] + " is moved " + std::to_string(t.moveX) + " " +
@@ -176,8 +188,8 @@ std::vector<CommandSpec> OptionsCommands() {
        "turn the view as DEVICE would for that travel (pixels; for pad, stick seconds)", 3, 3,
        DeviceArgs, LookWith},
       {"expect-touch-layout", "CONTROL MOVEX MOVEY SIZE",
-       "the player's change to a touch control for this screen's shape (moves in thousandths of "
-       "the screen, size in percent); or left-handed 0|1, or opacity PERCENT",
+       "the player's change to a touch control (Fire, Jump, Stick) for this screen's shape (moves "
+       "in thousandths of the screen, size in percent); or left-handed 0|1, or opacity PERCENT",
        2, 4, NumbersFrom(1), ExpectTouchLayout},
   };
 }

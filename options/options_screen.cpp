@@ -42,9 +42,15 @@ void OptionsScreen::OnEnable() {
   model_ = std::make_unique<OptionsModel>(engine());
   first_row_ = 0;
   laid_width_ = laid_height_ = 0;
+  // A direction held when the dialog opens (the press that opened it) does not step at once.
+  const engine::Input& in = engine().input();
+  const engine::Vec2 stick = in.move();
+  const bool held[4] = {in.Held(focus_actions::kUp) || stick.y > kStickPush,
+                        in.Held(focus_actions::kDown) || stick.y < -kStickPush,
+                        in.Held(focus_actions::kLeft) || stick.x < -kStickPush,
+                        in.Held(focus_actions::kRight) || stick.x > kStickPush};
   for (int i = 0; i < 4; ++i) {
-    // A direction held when the dialog opens (the press that opened it) does not step at once.
-    was_held_[i] = true;
+    was_held_[i] = held[i];
     held_for_[i] = 0;
   }
   HoldBackActions();
