@@ -1,6 +1,7 @@
 #include "options/options_model.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "platform/settings_keys.h"
@@ -164,7 +165,7 @@ void OptionsModel::Build() {
     };
     Row reset;
     reset.id = "ResetLayout";
-    reset.label = "Reset this screen's layout";
+    reset.label = "Reset this layout";
     reset.kind = RowKind::Action;
     reset.act = [this] { Store([&] { touch::ResetShape(engine_.settings(), shape()); }); };
     layout.rows = {
@@ -340,6 +341,7 @@ std::vector<std::string> OptionsModel::ControlNames() const {
 void OptionsModel::SelectControl(const std::string& control) {
   const std::vector<std::string> names = ControlNames();
   if (std::find(names.begin(), names.end(), control) != names.end()) selected_ = control;
+  pinch_size_ = 0;
 }
 
 touch::ControlTweak OptionsModel::SelectedTweak() const {
@@ -363,6 +365,16 @@ void OptionsModel::DragSelected(int move_x, int move_y) {
   t.moveY = std::clamp(move_y, -1000, 1000);
   dragging_ = true;
   SetSelectedTweak(t, false);
+}
+
+void OptionsModel::PinchSelected(float ratio) {
+  touch::ControlTweak t = SelectedTweak();
+  pinch_size_ = (pinch_size_ > 0 ? pinch_size_ : static_cast<float>(t.size)) * ratio;
+  const int size = std::clamp(static_cast<int>(std::lround(pinch_size_)), 50, 200);
+  pinch_size_ = std::clamp(pinch_size_, 50.f, 200.f);
+  if (size == t.size) return;
+  t.size = size;
+  SetSelectedTweak(t, true);
 }
 
 void OptionsModel::EndDrag() {

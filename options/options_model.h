@@ -81,6 +81,8 @@ class OptionsModel {
   // finger is down, and stored when it lifts.
   void DragSelected(int move_x, int move_y);
   void EndDrag();
+  // Two fingers pinching in the preview size the selected control by `ratio`, stored at once.
+  void PinchSelected(float ratio);
 
  private:
   void Build();
@@ -97,6 +99,7 @@ class OptionsModel {
   Focus focus_;
   std::string selected_;
   bool dragging_ = false;
+  float pinch_size_ = 0;  // the size a pinch has reached, before rounding
 };
 
 // What the editor's control choice calls each control ("Stick", "Fire").

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "kits/touch/pointer.h"
 #include "options/focus_actions.h"
 
 namespace options {
@@ -54,6 +55,7 @@ void OptionsScreen::OnEnable() {
     held_for_[i] = 0;
   }
   HoldBackActions();
+  touch::Touchscreen::TakePinch();  // a pinch made before the dialog opened is not for it
   Layout();
   Refresh();
 }
@@ -120,8 +122,8 @@ int OptionsScreen::VisibleRows() const {
 
 Rect OptionsScreen::PreviewRect() const {
   const engine::Screen& s = engine().screen();
-  if (s.height > s.width) return {0.36f, 0.6f, 0.24f, 0.24f};
-  return {0.6f, 0.26f, 0.32f, 0.32f};
+  if (s.height > s.width) return {0.39f, 0.565f, 0.22f, 0.22f};
+  return {0.6f, 0.225f, 0.32f, 0.32f};
 }
 
 void OptionsScreen::Layout() {
@@ -131,10 +133,11 @@ void OptionsScreen::Layout() {
   laid_section_ = model_ ? model_->section() : -1;
   const bool portrait = s.height > s.width;
   const bool layout = model_ && IsLayoutSection(*model_);
+  // The frame leaves the bottom strip free, where the menus keep their banner.
   if (frame)
-    frame->rect = portrait ? Rect{0.03f, 0.035f, 0.94f, 0.93f} : Rect{0.05f, 0.04f, 0.9f, 0.92f};
+    frame->rect = portrait ? Rect{0.03f, 0.03f, 0.94f, 0.88f} : Rect{0.05f, 0.03f, 0.9f, 0.87f};
   if (title) {
-    title->rect = portrait ? Rect{0.03f, 0.045f, 0.94f, 0.05f} : Rect{0.05f, 0.05f, 0.9f, 0.08f};
+    title->rect = portrait ? Rect{0.03f, 0.04f, 0.94f, 0.05f} : Rect{0.05f, 0.04f, 0.9f, 0.075f};
     title->fontSize = portrait ? 0.032f : 0.055f;
   }
   for (size_t i = 0; i < tabs.size(); ++i) {
@@ -142,24 +145,24 @@ void OptionsScreen::Layout() {
     if (portrait) {
       const bool second = i >= 3;
       const float x = second ? 0.05f + 0.1525f + (fi - 3) * 0.305f : 0.05f + fi * 0.305f;
-      tabs[i]->rect = {x, second ? 0.155f : 0.105f, 0.29f, 0.042f};
+      tabs[i]->rect = {x, second ? 0.145f : 0.097f, 0.29f, 0.042f};
     } else {
-      tabs[i]->rect = {0.07f + fi * 0.173f, 0.145f, 0.163f, 0.075f};
+      tabs[i]->rect = {0.07f + fi * 0.173f, 0.125f, 0.163f, 0.07f};
     }
   }
-  const float top = portrait ? 0.215f : 0.25f;
-  const float step = portrait ? 0.052f : 0.076f;
-  const float h = portrait ? 0.046f : 0.066f;
+  const float top = portrait ? 0.205f : 0.225f;
+  const float step = portrait ? 0.058f : 0.074f;
+  const float h = portrait ? 0.052f : 0.063f;
   for (size_t i = 0; i < slots.size(); ++i) {
     const float y = top + static_cast<float>(i) * step;
     Slot& sl = slots[i];
     Rect row, label, less, value, more;
     if (portrait) {
       row = {0.05f, y, 0.9f, h};
-      label = {0.07f, y, 0.4f, h};
-      less = {0.49f, y, 0.09f, h};
-      value = {0.59f, y, 0.24f, h};
-      more = {0.84f, y, 0.09f, h};
+      label = {0.065f, y, 0.42f, h};
+      less = {0.49f, y, 0.08f, h};
+      value = {0.58f, y, 0.26f, h};
+      more = {0.85f, y, 0.08f, h};
     } else if (layout) {
       row = {0.07f, y, 0.5f, h};
       label = {0.085f, y, 0.22f, h};
@@ -176,15 +179,15 @@ void OptionsScreen::Layout() {
     sl.row->rect = row;
     sl.focus->rect = {row.x - 0.004f, row.y - 0.006f, row.w + 0.008f, row.h + 0.012f};
     sl.label->rect = label;
-    sl.label->fontSize = h * 0.5f;
+    sl.label->fontSize = h * (portrait ? 0.42f : 0.5f);
     sl.less->rect = less;
     sl.more->rect = more;
     sl.value->rect = value;
     sl.value->fontSize = h * 0.5f;
     sl.bar->rect = {value.x, value.y + h * 0.12f, value.w, h * 0.76f};
   }
-  const float by = portrait ? 0.875f : 0.835f;
-  const float bh = portrait ? 0.05f : 0.08f;
+  const float by = portrait ? 0.838f : 0.775f;
+  const float bh = portrait ? 0.05f : 0.075f;
   if (portrait) {
     if (pageUp) pageUp->rect = {0.06f, by, 0.26f, bh};
     if (done) done->rect = {0.37f, by, 0.26f, bh};
@@ -291,7 +294,9 @@ void OptionsScreen::Navigate() {
 }
 
 void OptionsScreen::Drag() {
+  const float pinch = touch::Touchscreen::TakePinch();
   if (!preview || !IsLayoutSection(*model_)) return;
+  if (pinch != 1.f) model_->PinchSelected(pinch);
   engine::Input& in = engine().input();
   const engine::Screen& s = engine().screen();
   const float W = static_cast<float>(s.width), H = static_cast<float>(s.height);
@@ -379,7 +384,7 @@ void OptionsScreen::Refresh() {
       sl.bar->maxValue = static_cast<float>(row.max);
       sl.bar->SetValue(static_cast<float>(row.get ? row.get() : row.min));
     }
-    sl.value->text = row.kind == RowKind::Action ? "Tap or press A" : row.Shown();
+    sl.value->text = row.kind == RowKind::Action ? "Tap or A" : row.Shown();
   }
   const bool paged = rows > visible;
   if (pageUp) pageUp->gameObject().SetActive(paged && first_row_ > 0);

@@ -192,6 +192,18 @@ void SdlInput::Handle(const SDL_Event& e, engine::Input& input) {
       const long long id = static_cast<long long>(e.tfinger.fingerId);
       if (e.type == SDL_FINGERDOWN) fingers_.insert(id);
       if (e.type == SDL_FINGERUP) fingers_.erase(id);
+      // Two fingers moving apart or together pinch (the touch layout editor sizes with it).
+      if (e.type == SDL_FINGERMOTION && finger_at_.size() == 2 && finger_at_.count(id)) {
+        const Vec2 other = std::find_if(finger_at_.begin(), finger_at_.end(), [&](const auto& f) {
+                             return f.first != id;
+                           })->second;
+        const float before = glm::length(finger_at_[id] - other);
+        if (before > 1.f) touch::Touchscreen::AddPinch(glm::length(p - other) / before);
+      }
+      if (e.type == SDL_FINGERUP)
+        finger_at_.erase(id);
+      else
+        finger_at_[id] = p;
       if (e.type == SDL_FINGERDOWN)
         touch_.FingerDown(id, p, input);
       else if (e.type == SDL_FINGERMOTION)

@@ -82,7 +82,8 @@ class SdlInput {
   Vec2 pad_pointer_{0, 0};
   bool pad_pointer_in_use_ = false;
   long long scripted_fingers_ = 0;
-  std::set<long long> fingers_;  // on the touch screen now (the touch kit hears the count)
+  std::set<long long> fingers_;          // on the touch screen now (the touch kit hears the count)
+  std::map<long long, Vec2> finger_at_;  // where each is, for a pinch
   unsigned long long buttons_version_ = ~0ull;  // of the on-screen buttons laid out
   unsigned long long tweaks_version_ = ~0ull;   // of the player's changes to them
   Vec2 set_move_{0, 0};                         // the last Move value this class fed

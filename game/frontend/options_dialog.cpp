@@ -65,9 +65,9 @@ engine::GameObject& BuildOptionsDialog(engine::Scene& scene, engine::GameObject*
     s.more->sprite = "arrow_right";
     screen.slots.push_back(s);
   }
-  screen.pageUp = &ui::Button(scene, &root, "PageUp", none, "MORE ABOVE", colors::kSlate,
+  screen.pageUp = &ui::Button(scene, &root, "PageUp", none, "PREVIOUS", colors::kSlate,
                               ui::Bind(screen, &options::OptionsScreen::Page, -1), order + 3);
-  screen.pageDown = &ui::Button(scene, &root, "PageDown", none, "MORE BELOW", colors::kSlate,
+  screen.pageDown = &ui::Button(scene, &root, "PageDown", none, "NEXT", colors::kSlate,
                                 ui::Bind(screen, &options::OptionsScreen::Page, +1), order + 3);
   screen.done = &ui::Button(scene, &root, "CloseOptions", none, "DONE", colors::kGreen,
                             ui::Bind(screen, &options::OptionsScreen::Close), order + 3);
@@ -79,8 +79,8 @@ engine::GameObject& BuildOptionsDialog(engine::Scene& scene, engine::GameObject*
                                       Indexed("PreviewControl", i), none, "circle", colors::kText,
                                       order + 4));
   screen.previewHint = &ui::Text(scene, &screen.preview->gameObject(), "OptionsPreviewHint", none,
-                                 "Drag a control to move it; pick one and size it on the left.",
-                                 0.028f, colors::kMuted, engine::TextAlign::Center, order + 4);
+                                 "Drag a control to move it, pinch to size it.", 0.028f,
+                                 colors::kMuted, engine::TextAlign::Center, order + 4);
   root.SetActive(false);
   return root;
 }

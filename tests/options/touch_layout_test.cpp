@@ -70,6 +70,11 @@ TEST_F(OptionsFixture, ADragMovesTheControlAndIsStoredWhenTheFingerLifts) {
   m.EndDrag();
   EXPECT_EQ(store().Find("TouchMoveX5"), 120);
   EXPECT_EQ(store().Find("TouchMoveY5"), -40);
+  // A pinch sizes it, a little at a time, within the size's range.
+  for (int i = 0; i < 4; ++i) m.PinchSelected(1.1f);
+  EXPECT_EQ(store().Find("TouchSize5"), 146);
+  m.PinchSelected(10.f);
+  EXPECT_EQ(store().Find("TouchSize5"), 200);
 }
 
 TEST_F(OptionsFixture, LeftHandedMirrorsAndResetForgetsOneShape) {
