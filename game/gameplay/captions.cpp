@@ -116,10 +116,24 @@ void Captions::OnUpdate() {
   if (low_.Update(HealthShare()) && on) board_.Add("[Low health]", now);
 
   std::string shown;
+  int lines = 0;
   if (on)
-    for (const std::string& line : board_.Lines(now)) shown += (shown.empty() ? "" : "\n") + line;
-  if (text) text->text = shown;
-  if (panel) panel->gameObject().SetActive(!shown.empty());
+    for (const std::string& line : board_.Lines(now)) {
+      shown += (shown.empty() ? "" : "\n") + line;
+      ++lines;
+    }
+  // The strip grows upwards from just above the hotbar, a line at a time.
+  const float line = kLineHeight * e.screen().textScale;
+  const float h = static_cast<float>(lines) * line + 0.02f;
+  if (text) {
+    text->text = shown;
+    text->rect = {0.26f, kBottom - h + 0.01f, 0.48f, h - 0.02f};
+    text->fontSize = line * 0.8f / e.screen().textScale;
+  }
+  if (panel) {
+    panel->rect = {0.25f, kBottom - h, 0.5f, h};
+    panel->gameObject().SetActive(!shown.empty());
+  }
 }
 
 Captions& AddCaptions(engine::Scene& scene, engine::GameObject* hud, int order) {

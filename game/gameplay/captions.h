@@ -61,6 +61,9 @@ class Captions : public engine::Component {
  public:
   engine::UiPanel* panel = nullptr;  // behind the text, shown while there is one
   engine::UiText* text = nullptr;
+  // Where the strip ends (above the hotbar) and how tall a line is, in screen heights.
+  static constexpr float kBottom = 0.87f;
+  static constexpr float kLineHeight = 0.045f;
 
   void OnStart() override;
   void OnUpdate() override;
