@@ -20,7 +20,7 @@ void Declare(engine::InputActions& actions) {
   actions.Declare(Button(kLeft, {"Left", "Pad DpadLeft"}));
   actions.Declare(Button(kRight, {"Right", "Pad DpadRight"}));
   actions.Declare(Button(kAccept, {"Return", "Pad A"}));
-  actions.Declare(Button(kCancel, {"Escape", "Backspace", "Pad B"}));
+  actions.Declare(Button(kCancel, {"Escape", "Backspace", "Pad B", "AC Back"}));
 }
 
 bool IsFocusAction(std::string_view action) {

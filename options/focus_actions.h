@@ -1,7 +1,7 @@
 #pragma once
 // The actions that move the focus of a screen the pointer is not needed for: the arrow keys and
 // the gamepad's d-pad move it, Return and the south button take the focused control, Escape,
-// Backspace and the east button go back (as the Android back key does). The left stick moves it
+// Backspace, the east button and the Android back key go back. The left stick moves it
 // too, through Move.
 #include <string_view>
 

@@ -290,7 +290,7 @@ void OptionsScreen::Navigate() {
     Close();
     return;
   }
-  if (in.Pressed(focus_actions::kCancel) || in.Pressed(engine::actions::kBack)) Close();
+  if (in.Pressed(focus_actions::kCancel)) Close();
 }
 
 void OptionsScreen::Drag() {
