@@ -32,14 +32,15 @@ void DrawPadPointer(ImDrawList& list, engine::Vec2 position, float screen_height
 
 void DrawFrameTime(ImDrawList& list, const engine::gl::FontSet& fonts, float frame_ms,
                    float screen_width, float screen_height) {
-  (void)screen_width;
   char text[48];
   std::snprintf(text, sizeof text, "%.1f ms  %.0f fps", frame_ms,
                 frame_ms > 0 ? 1000.f / frame_ms : 0.f);
   const float size = std::max(12.f, screen_height * 0.024f);
   engine::gl::TextBox box;
-  box.min = ImVec2(screen_height * 0.02f, screen_height * 0.8f);
-  box.max = ImVec2(box.min.x + size * 9, box.min.y + size * 1.4f);
+  // The top right, under the HUD's timer and above the touch controls' pause button.
+  const float w = size * 9;
+  box.min = ImVec2(screen_width - screen_height * 0.02f - w, screen_height * 0.11f);
+  box.max = ImVec2(box.min.x + w, box.min.y + size * 1.4f);
   box.size = size;
   box.align = engine::TextAlign::Left;
   list.AddRectFilled(ImVec2(box.min.x - 4, box.min.y), box.max, IM_COL32(0, 0, 0, 140), 4.f);

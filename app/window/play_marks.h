@@ -14,7 +14,7 @@ namespace app {
 void DrawAimPoint(ImDrawList& list, float screen_width, float screen_height);
 void DrawPadPointer(ImDrawList& list, engine::Vec2 position, float screen_height);
 // The frame-time readout the player can switch on: milliseconds a frame and frames a second,
-// small, in the lower left corner above the banner strip.
+// small, in the top right corner under the HUD's timer.
 void DrawFrameTime(ImDrawList& list, const engine::gl::FontSet& fonts, float frame_ms,
                    float screen_width, float screen_height);
 

@@ -122,13 +122,26 @@ TouchLayout ComputeTouchLayout(float width, float height, float dpi,
   return l;
 }
 
+namespace {
+
+// The stick first, then the buttons in the layout's order. The pause button and the tools (as
+// small as pause, by the right edge) keep their side in the left-handed layout.
+std::vector<touch::ControlPlace> PlacesOf(const TouchLayout& l) {
+  std::vector<touch::ControlPlace> places{
+      {std::string(touch::kStick), l.stickCenter, l.stickRadius, "MOVE", true}};
+  float pause = 0;
+  for (const TouchButton& b : l.buttons)
+    if (b.control == controls::kTouchPause) pause = b.radius;
+  for (const TouchButton& b : l.buttons)
+    places.push_back({b.control, b.center, b.radius, b.label, b.radius > pause + 0.5f});
+  return places;
+}
+
+}  // namespace
+
 std::vector<touch::ControlPlace> PlanTouchControls(
     float width, float height, float dpi, const std::vector<touch::OnScreenButton>& buttons) {
-  const TouchLayout l = ComputeTouchLayout(width, height, dpi, buttons);
-  std::vector<touch::ControlPlace> places{
-      {std::string(touch::kStick), l.stickCenter, l.stickRadius, "MOVE"}};
-  for (const TouchButton& b : l.buttons) places.push_back({b.control, b.center, b.radius, b.label});
-  return places;
+  return PlacesOf(ComputeTouchLayout(width, height, dpi, buttons));
 }
 
 TouchLayout WithPlayerChanges(TouchLayout l) {
@@ -137,10 +150,8 @@ TouchLayout WithPlayerChanges(TouchLayout l) {
 
 TouchLayout WithPlayerChanges(TouchLayout l, const touch::ShapeTweaks& tweaks) {
   if (tweaks == touch::ShapeTweaks{}) return l;
-  std::vector<touch::ControlPlace> places{
-      {std::string(touch::kStick), l.stickCenter, l.stickRadius, ""}};
-  for (const TouchButton& b : l.buttons) places.push_back({b.control, b.center, b.radius, ""});
-  places = touch::ApplyTweaks(std::move(places), tweaks, l.width, l.height);
+  std::vector<touch::ControlPlace> places =
+      touch::ApplyTweaks(PlacesOf(l), tweaks, l.width, l.height);
   l.stickCenter = places[0].center;
   l.stickRadius = places[0].radius;
   for (size_t i = 0; i < l.buttons.size(); ++i) {

@@ -74,7 +74,7 @@ ControlTweak ShapeTweaks::Of(std::string_view control) const {
 std::vector<ControlPlace> ApplyTweaks(std::vector<ControlPlace> places, const ShapeTweaks& tweaks,
                                       float width, float height) {
   for (ControlPlace& p : places) {
-    if (tweaks.leftHanded) p.center.x = width - p.center.x;
+    if (tweaks.leftHanded && p.mirrors) p.center.x = width - p.center.x;
     const ControlTweak t = tweaks.Of(p.control);
     p.center.x += static_cast<float>(t.moveX) / 1000.f * width;
     p.center.y += static_cast<float>(t.moveY) / 1000.f * height;

@@ -59,6 +59,9 @@ struct ControlPlace {
   engine::Vec2 center;
   float radius = 0;
   std::string label;
+  // Crosses the screen in the left-handed layout: the stick and the thumb's buttons do; the
+  // pause button and the small tools by the edge stay where the HUD leaves room for them.
+  bool mirrors = true;
 };
 
 // The places after the player's changes: mirrored across the screen for the left hand, then
