@@ -6,7 +6,20 @@
 
 #include "ads/ad_manager.h"
 
+void AdBreakCountdown::OnEnable() {
+  FollowScreen(true);
+}
+
+void AdBreakCountdown::FollowScreen(bool force) {
+  const engine::Screen& screen = engine().screen();
+  if (!force && screen.width == width_ && screen.height == height_) return;
+  width_ = screen.width;
+  height_ = screen.height;
+  if (layout) layout(screen);
+}
+
 void AdBreakCountdown::OnUpdate() {
+  FollowScreen(false);
   const AdManager* ads = AdManager::Get();
   if (!ads) return;
   const float delay = ads->IntestetailAdbreakDelay;

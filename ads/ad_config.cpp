@@ -154,6 +154,14 @@ void ReadFill(Checker& check, const std::string& path, const Json& j, adsdk::Fil
        [&](const std::string& m, const Json& v) { ReadText(check, m, v, fill.rewardLabel); }},
       {"rewardAmount", [&](const std::string& m,
                            const Json& v) { ReadFloat(check, m, v, 0, 1e9f, fill.rewardAmount); }},
+      {"interstitialIntervalSeconds",
+       [&](const std::string& m, const Json& v) {
+         ReadFloat(check, m, v, 0, 86400, fill.interstitialIntervalSeconds);
+       }},
+      {"interstitialAfterFirstLevel",
+       [&](const std::string& m, const Json& v) {
+         ReadBool(check, m, v, fill.interstitialAfterFirstLevel);
+       }},
   };
   ReadObject(check, path, j, readers);
 }
@@ -204,6 +212,12 @@ AdConfig ParseAdConfig(const std::string& text, const std::string& file_name) {
          int value = 0;
          if (ReadName(check, m, v, kSizeNames, value))
            c.adBannerSize = static_cast<BannerSize>(value);
+       }},
+      {"playBannerPosition",
+       [&](const std::string& m, const Json& v) {
+         int value = 0;
+         if (ReadName(check, m, v, kPositionNames, value))
+           c.playBannerPosition = static_cast<BannerPosition>(value);
        }},
       {"rewardedKeywords",
        [&](const std::string& m, const Json& v) { ReadText(check, m, v, c.rewardedKeywords); }},

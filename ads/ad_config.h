@@ -7,8 +7,12 @@
 //     "AutoLoadBannerOnStart": false,
 //     "adBannerPosition": "TopCenter",        (a BannerPosition name)
 //     "adBannerSize": "Width336Height280",    (a BannerSize name)
+//     "playBannerPosition": "TopCenter",      (where banners go while a level is played, clear
+//                                              of the touch controls at the bottom)
 //     "rewardedKeywords": "wild,survival,coins",
-//     "sdkFill": { "loadLatencySeconds": 0.3, "failureRate": 0, "seed": 1, ... }
+//     "sdkFill": { "loadLatencySeconds": 0.3, "failureRate": 0, "seed": 1, ...,
+//                  "interstitialIntervalSeconds": 90,   (the SDK's pacing, real seconds)
+//                  "interstitialAfterFirstLevel": true } (no interstitial before a level is played)
 //   }
 //
 // Every member may be left out and keeps its default. A file with a fault (not JSON, an unknown
@@ -36,6 +40,7 @@ struct AdConfig {
   bool AutoLoadBannerOnStart = false;
   BannerPosition adBannerPosition = BannerPosition::TopCenter;
   BannerSize adBannerSize = BannerSize::Width336Height280;
+  BannerPosition playBannerPosition = BannerPosition::TopCenter;
   std::string rewardedKeywords;
   adsdk::FillConfig sdkFill;
 };

@@ -96,6 +96,13 @@ void AdManager::OnEnable() {
       }));
   subscriptions_.push_back(sdk.OnRewardedVideoClosedEvent.Subscribe(
       [this](const std::string& unit) { OnRewardedVideoClosedEvent(unit); }));
+  subscriptions_.push_back(
+      sdk.OnConsentDialogLoadedEvent.Subscribe([this] { OnConsentDialogLoaded(); }));
+  subscriptions_.push_back(sdk.OnConsentDialogFailedEvent.Subscribe([this](const std::string&) {
+    // Asked again a little later (another full-screen ad may have been in the way).
+    consent_asked_ = false;
+    consent_retry_at_ = engine().time().unscaledTime + 1.0;
+  }));
 }
 
 void AdManager::OnDisable() {
@@ -137,6 +144,7 @@ void AdManager::OnStart() {
 }
 
 void AdManager::OnUpdate() {
+  if (IsTheController()) FollowConsent();
   if (!ShowIntestetial) return;
   // Real seconds: the break ends while the game is paused as well.
   timecounter += engine().time().unscaledDeltaTime;
@@ -154,6 +162,7 @@ void AdManager::RequestBanner() {
     engine::log::Info("No banner AdUnits available");
     return;
   }
+  if (Held(kHeldBanner)) return;
   for (const auto& unit : _bannerAdUnits) {
     engine::log::Info("requesting banner with AdUnit: " + unit);
     Sdk().RequestBanner(unit, position, size, "", "");
@@ -201,6 +210,7 @@ void AdManager::RequestInterstitial() {
     engine::log::Info("No Interstitial AdUnits available");
     return;
   }
+  if (Held(kHeldInterstitial)) return;
   for (const auto& unit : _interstitialAdUnits) {
     engine::log::Info("requesting interstitial with AdUnit: " + unit);
     Sdk().RequestInterstitial(unit, "", "");
@@ -243,6 +253,7 @@ void AdManager::SetOverlayActive(bool on) {
 
 void AdManager::RequestRewarded() {
   if (_rewardedVideoAdUnits.empty()) return;
+  if (Held(kHeldRewarded)) return;
   for (const auto& unit : _rewardedVideoAdUnits) {
     engine::log::Info("requesting rewarded video with AdUnit: " + unit);
     Sdk().RequestRewardedVideo(unit, {}, rewardedKeywords, "", kRewardedLatitude,
@@ -269,6 +280,79 @@ void AdManager::ShowConsent() {
   const adsdk::ConsentStatus status = Sdk().CurrentConsentStatus();
   if (status == adsdk::ConsentStatus::Unknown || status == adsdk::ConsentStatus::Denied)
     Sdk().ShowConsentDialog();
+}
+
+// ---- Consent first ------------------------------------------------------------------------
+
+bool AdManager::RequestsWaitForConsent() const {
+  const adsdk::MediationSdk& sdk = Sdk();
+  // An SDK that was never started answers every request with a failure: nothing to wait for.
+  if (!sdk.IsInitialized()) return false;
+  // An answer on record (or a device that asks not to be tracked) leaves nothing to ask.
+  if (sdk.CurrentConsentStatus() != adsdk::ConsentStatus::Unknown) return false;
+  if (sdk.IsGdprApplicable() == adsdk::GdprApplicable::True) return true;
+  // Until it has started the SDK cannot tell whether GDPR applies.
+  return !sdk.IsReady();
+}
+
+bool AdManager::Held(unsigned kind) {
+  if (!RequestsWaitForConsent()) return false;
+  held_ |= kind;
+  if (!told_held_) {
+    told_held_ = true;
+    engine::log::Info("AdManager: ad requests wait for the consent answer");
+  }
+  return true;
+}
+
+void AdManager::FollowConsent() {
+  adsdk::MediationSdk& sdk = Sdk();
+  if (RequestsWaitForConsent()) {
+    if (sdk.IsGdprApplicable() == adsdk::GdprApplicable::True && !consent_asked_ &&
+        sdk.fullScreen() == adsdk::FullScreenKind::None &&
+        engine().time().unscaledTime >= consent_retry_at_) {
+      consent_asked_ = true;
+      LoadConsent();  // its loaded event shows it
+    }
+    return;
+  }
+  if (held_ == 0) return;
+  const unsigned held = held_;
+  held_ = 0;
+  told_held_ = false;
+  engine::log::Info("AdManager: consent answered; the waiting ad requests go out");
+  if (held & kHeldBanner) RequestBanner();
+  if (held & kHeldInterstitial) RequestInterstitial();
+  if (held & kHeldRewarded) RequestRewarded();
+}
+
+void AdManager::OnConsentDialogLoaded() {
+  // The first start asks only where the answer is still missing; a later LoadConsent (the
+  // menu's) is the player's own way to the question.
+  if (Sdk().CurrentConsentStatus() == adsdk::ConsentStatus::Unknown) ShowConsent();
+}
+
+// ---- Placement and pacing ------------------------------------------------------------------
+
+void AdManager::LevelPlayed() {
+  Sdk().NoteLevelPlayed();
+}
+
+void AdManager::MoveBanner(BannerPosition where) {
+  position = static_cast<adsdk::BannerPosition>(static_cast<int>(where));
+  for (const auto& unit : _bannerAdUnits) Sdk().SetBannerPosition(unit, position);
+}
+
+bool AdManager::RewardedVideoReady() const {
+  for (const auto& unit : _rewardedVideoAdUnits)
+    if (Sdk().HasRewardedVideo(unit)) return true;
+  return false;
+}
+
+bool AdManager::BannerArea(engine::Rect* area) const {
+  for (const auto& unit : _bannerAdUnits)
+    if (Sdk().BannerArea(unit, area)) return true;
+  return false;
 }
 
 void AdManager::GrantConsent() {

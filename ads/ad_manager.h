@@ -15,6 +15,7 @@
 #include "engine/component.h"
 #include "engine/event.h"
 #include "engine/ref.h"
+#include "engine/ui.h"
 #include "kits/adsdk/sdk_types.h"
 
 class AdManager : public engine::Component {
@@ -70,6 +71,20 @@ class AdManager : public engine::Component {
   void GrantConsent();
   void RevokeConsent();
 
+  // Beyond the bound operations: the game reports a level played (the SDK's pacing lets
+  // interstitials fill from then on), and moves the banners elsewhere for a while (play keeps
+  // them clear of the touch controls) or back to `adBannerPosition`.
+  void LevelPlayed();
+  void MoveBanner(BannerPosition where);
+  // A rewarded video is loaded and can be shown now.
+  bool RewardedVideoReady() const;
+  // Where the first banner sits now, as a fraction of the screen; false when none is shown.
+  bool BannerArea(engine::Rect* area) const;
+  // True while ad requests wait: the SDK does not know the user's region yet, or GDPR applies
+  // and the user has not answered the consent question. Nothing is requested before the answer,
+  // so no ad (and no personal data) goes out before the user was asked.
+  bool RequestsWaitForConsent() const;
+
   // SDK event handlers.
   void OnAdLoadedEvent(const std::string& adUnitId, float height);
   void OnAdFailedEvent(const std::string& adUnitId, const std::string& error);
@@ -86,6 +101,17 @@ class AdManager : public engine::Component {
   void MakeSingleton();
   void ShowIntestetialafterdelay();
   void SetOverlayActive(bool on);
+  // Asks the consent question once it is due, and sends the requests that waited for it.
+  void FollowConsent();
+  void OnConsentDialogLoaded();
+  // A request that waits for consent; false when it may go now.
+  bool Held(unsigned kind);
+
+  static constexpr unsigned kHeldBanner = 1, kHeldInterstitial = 2, kHeldRewarded = 4;
+  unsigned held_ = 0;
+  bool consent_asked_ = false;
+  bool told_held_ = false;
+  double consent_retry_at_ = 0;  // real time
   // False for a later copy that is on its way out: it must not touch the SDK or the state.
   bool IsTheController() const { return _Instance.get() == this; }
 

@@ -1,8 +1,11 @@
 #include "ads/ad_scene_objects.h"
 
+#include <vector>
+
 #include "ads/ad_break_countdown.h"
 #include "ads/ad_manager.h"
 #include "ads/ads_coins_onwin.h"
+#include "ads/rewarded_offer.h"
 #include "ads/rewarded_video_compl.h"
 #include "ads/show_reward.h"
 #include "ads/vornic_ads_manager.h"
@@ -44,48 +47,63 @@ engine::GameObject& AddAdController(engine::Scene& scene, const AdConfig& config
   backdrop.rect = {0, 0, 1, 1};
   backdrop.order = kAdBreakOrder;
   backdrop.color = {0.02f, 0.02f, 0.04f, 0.94f};
-  const engine::Screen& screen = scene.engine().screen();
-  const bool portrait = screen.width < screen.height;
-  // Type sized for a wide screen, kept in proportion on a tall one.
-  const float type = portrait ? static_cast<float>(screen.width) / screen.height : 1.f;
-  const engine::Rect card =
-      portrait ? engine::Rect{0.06f, 0.36f, 0.88f, 0.28f} : engine::Rect{0.28f, 0.3f, 0.44f, 0.4f};
-  auto inside = [&](float x, float y, float w, float h) {
-    return engine::Rect{card.x + x * card.w, card.y + y * card.h, w * card.w, h * card.h};
-  };
   auto& card_panel = scene.CreateObject("AdBreakCard", &overlay).AddComponent<engine::UiPanel>();
-  card_panel.rect = card;
   card_panel.order = kAdBreakOrder + 1;
   card_panel.color = {0.11f, 0.13f, 0.17f, 1};
-  auto add_text = [&](const char* name, engine::Rect rect, const char* value, float size,
-                      engine::Color color) -> engine::UiText& {
+  auto add_text = [&](const char* name, const char* value, engine::Color color) -> engine::UiText& {
     auto& t = scene.CreateObject(name, &overlay).AddComponent<engine::UiText>();
-    t.rect = rect;
     t.order = kAdBreakOrder + 2;
     t.text = value;
-    t.fontSize = size * type;
     t.color = color;
     return t;
   };
-  add_text("AdBreakText", inside(0.05f, 0.1f, 0.9f, 0.24f), "Advertisement break", 0.06f,
-           engine::Color::White());
-  add_text("AdBreakNote", inside(0.05f, 0.36f, 0.9f, 0.14f), "Your game goes on after a short ad",
-           0.03f, {0.75f, 0.78f, 0.82f, 1});
-  auto& countdown = add_text("AdBreakCountdown", inside(0.05f, 0.55f, 0.9f, 0.16f), "", 0.04f,
-                             {1.f, 0.86f, 0.36f, 1});
-  const engine::Rect bar = inside(0.1f, 0.8f, 0.8f, 0.05f);
+  auto& title = add_text("AdBreakText", "Advertisement break", engine::Color::White());
+  auto& note =
+      add_text("AdBreakNote", "Your game goes on after a short ad", {0.75f, 0.78f, 0.82f, 1});
+  auto& countdown = add_text("AdBreakCountdown", "", {1.f, 0.86f, 0.36f, 1});
   auto& track = scene.CreateObject("AdBreakTrack", &overlay).AddComponent<engine::UiPanel>();
-  track.rect = bar;
   track.order = kAdBreakOrder + 2;
   track.color = {1, 1, 1, 0.18f};
   auto& fill = scene.CreateObject("AdBreakProgress", &overlay).AddComponent<engine::UiImage>();
-  fill.rect = bar;
   fill.order = kAdBreakOrder + 3;
   fill.color = {1.f, 0.86f, 0.36f, 1};
   fill.fillAmount = 0;
+  // The card for the screen's shape: in the middle of a wide one, across most of a tall one.
+  auto lay_out =
+      [card = engine::Ref<engine::UiPanel>(card_panel),
+       texts = std::vector<engine::Ref<engine::UiText>>{engine::Ref<engine::UiText>(title),
+                                                        engine::Ref<engine::UiText>(note),
+                                                        engine::Ref<engine::UiText>(countdown)},
+       bars = std::vector<engine::Ref<engine::UiElement>>{engine::Ref<engine::UiElement>(track),
+                                                          engine::Ref<engine::UiElement>(fill)}](
+          const engine::Screen& screen) {
+        const bool portrait = screen.width < screen.height;
+        // Type sized for a wide screen, kept in proportion on a tall one.
+        const float type =
+            portrait ? static_cast<float>(screen.width) / static_cast<float>(screen.height) : 1.f;
+        const engine::Rect r = portrait ? engine::Rect{0.06f, 0.36f, 0.88f, 0.28f}
+                                        : engine::Rect{0.28f, 0.3f, 0.44f, 0.4f};
+        auto inside = [&](float x, float y, float w, float h) {
+          return engine::Rect{r.x + x * r.w, r.y + y * r.h, w * r.w, h * r.h};
+        };
+        if (engine::UiPanel* c = card.get()) c->rect = r;
+        const engine::Rect places[] = {inside(0.05f, 0.1f, 0.9f, 0.24f),
+                                       inside(0.05f, 0.36f, 0.9f, 0.14f),
+                                       inside(0.05f, 0.55f, 0.9f, 0.16f)};
+        const float sizes[] = {0.06f, 0.03f, 0.04f};
+        for (size_t i = 0; i < texts.size(); ++i)
+          if (engine::UiText* t = texts[i].get()) {
+            t->rect = places[i];
+            t->fontSize = sizes[i] * type;
+          }
+        for (const auto& bar : bars)
+          if (engine::UiElement* b = bar.get()) b->rect = inside(0.1f, 0.8f, 0.8f, 0.05f);
+      };
+  lay_out(scene.engine().screen());
   overlay.AddComponentWith<AdBreakCountdown>([&](AdBreakCountdown& c) {
     c.countdown = engine::Ref<engine::UiText>(countdown);
     c.progress = engine::Ref<engine::UiImage>(fill);
+    c.layout = lay_out;
   });
   overlay.SetActive(false);
 
@@ -100,10 +118,13 @@ engine::GameObject& AddAdsFacade(engine::Scene& scene, const AdConfig& /*config*
   engine::GameObject& button_object = scene.CreateObject("ShowRewardedVideo", &root);
   auto& button = button_object.AddComponent<engine::UiButton>();
   button.rect = {0.74f, 0.84f, 0.22f, 0.1f};
-  button.label = "Watch video +100";
+  button.label = "Watch a video: +100";
+  button.color = {0.16f, 0.5f, 0.32f, 0.95f};
   button.onClick = [target = engine::Ref<Vornic_AdsManager>(facade)] {
     if (Vornic_AdsManager* f = target.get()) f->ShowRewardedVideo();
   };
+  button_object.AddComponentWith<RewardedOffer>(
+      [&](RewardedOffer& o) { o.button = engine::Ref<engine::UiButton>(button); });
 
   scene.CreateObject("RewardedVideoPayout", &root).AddComponent<Rewarded_video_compl>();
 
@@ -114,6 +135,8 @@ engine::GameObject& AddAdsFacade(engine::Scene& scene, const AdConfig& /*config*
   result.fontSize = 0.03f;
   status.AddComponentWith<ShowReward>(
       [&](ShowReward& s) { s.Result = engine::Ref<engine::UiText>(result); });
+  status.AddComponentWith<RewardLineView>(
+      [&](RewardLineView& v) { v.line = engine::Ref<engine::UiText>(result); });
   return root;
 }
 

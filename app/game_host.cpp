@@ -12,6 +12,8 @@ std::unique_ptr<FrameHost> CreateHost(engine::Engine& eng, const Options& o, std
   std::unique_ptr<FrameHost> host;
   if (o.headless) {
     host = std::make_unique<HeadlessHost>(o.frame_time);
+    // The same layouts as a window of that size, for checks of a phone's shape.
+    if (o.resolution_given) HeadlessHost::SetScreen(eng, o.width, o.height);
   } else {
     WindowOptions wo;
     wo.width = o.width;

@@ -48,7 +48,7 @@ std::string HelpText() {
   --script FILE            run an automation script (commands below)
   --autoplay               let the bot play from the starting scene
   --fullscreen             open the window full screen
-  --resolution WxH         window size (default 1280x720)
+  --resolution WxH         window size (default 1280x720); headless, the screen's size
   --screenshot-at S FILE   write a PNG of the window after S seconds
   --verbose                echo the developer log to the terminal
   --help                   this text (also -h)
@@ -133,6 +133,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         return *error = "--resolution needs WIDTHxHEIGHT, e.g. 1280x720", std::nullopt;
       o.width = static_cast<int>(w);
       o.height = static_cast<int>(h);
+      o.resolution_given = true;
     } else if (a == "--screenshot-at") {
       if (!value(&v)) return std::nullopt;
       if (!ToDouble(v, &d) || d < 0 || d > kMaxRunSeconds)

@@ -22,6 +22,7 @@ struct Options {
   bool autoplay = false;
   bool fullscreen = false;
   int width = 1280, height = 720;
+  bool resolution_given = false;  // headless runs keep the engine's screen unless asked
   std::optional<double> screenshot_at;
   std::string screenshot_file;
   float frame_time = 1.f / 60;

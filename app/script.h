@@ -36,6 +36,7 @@ struct CommandState {
   long long frames_left = 0;
   long long frames_frozen = 0;  // frames at time scale 0
   double held_seconds = 0;      // real time with game time held
+  int width = 0, height = 0;    // the screen size a resize waits for
 };
 
 class ScriptRunner {

@@ -142,6 +142,78 @@ Step WaitScene(const ScriptCommand& c, ScriptContext& ctx) {
   return Step::Wait();
 }
 
+Step WaitActive(const ScriptCommand& c, ScriptContext& ctx) {
+  CommandState& st = ctx.state;
+  const engine::Time& t = ctx.engine.time();
+  if (!st.started) {
+    st.started = true;
+    st.until = t.unscaledTime + (c.numbers.empty() ? kSceneTimeout : c.numbers[0]);
+  }
+  if (engine::GameObject* o = ctx.engine.Find(c.args[0]); o && o->activeInHierarchy())
+    return Step::Done();
+  if (t.unscaledTime >= st.until) {
+    const std::string limit = c.args.size() > 1 ? c.args[1] + " s" : "60 s";
+    return Step::Fail(c.args[0] + " was not shown within " + limit);
+  }
+  return Step::Wait();
+}
+
+// Waits out whatever advertisement covers the game: the ad break's countdown, then each
+// full-screen ad, closed as soon as it lets itself be (a rewarded video plays to its end). Done
+// at once when there is none.
+Step DismissAds(const ScriptCommand& c, ScriptContext& ctx) {
+  CommandState& st = ctx.state;
+  const engine::Time& t = ctx.engine.time();
+  if (!st.started) {
+    st.started = true;
+    st.until = t.unscaledTime + (c.numbers.empty() ? kHeldSeconds : c.numbers[0]);
+  }
+  if (!ctx.engine.gameTimeHeld() && !ctx.engine.input().blocked()) return Step::Done();
+  if (engine::GameObject* close = ctx.engine.Find("CloseAd"))
+    if (auto* b = close->GetComponent<engine::UiButton>(); b && b->CanBeClicked()) b->Click();
+  if (t.unscaledTime >= st.until) return Step::Fail("an advertisement still covers the game");
+  return Step::Wait();
+}
+
+// A new screen size, as a turned phone gives it.
+std::string ScreenSize(ScriptCommand& c) {
+  for (const std::string& word : c.args) {
+    double v = 0;
+    if (!Number(word, &v) || v != std::floor(v) || v < 160 || v > 16384)
+      return "'" + word + "' is not a size in pixels (160 .. 16384)";
+    c.numbers.push_back(v);
+  }
+  return "";
+}
+
+// Asks for the size once, then waits for it: the window's own event may take a frame or two.
+Step ResizeTo(ScriptContext& ctx, int width, int height) {
+  CommandState& st = ctx.state;
+  const engine::Screen& screen = ctx.engine.screen();
+  if (!st.started) {
+    st.started = true;
+    st.width = width;
+    st.height = height;
+    st.frames_left = 120;
+    std::string error;
+    if (!ctx.host.Resize(ctx.engine, width, height, &error)) return Step::Fail(error);
+  }
+  if (screen.width == st.width && screen.height == st.height) return Step::Done();
+  if (st.frames_left-- <= 0)
+    return Step::Fail("the screen stayed " + std::to_string(screen.width) + "x" +
+                      std::to_string(screen.height));
+  return Step::Wait();
+}
+
+Step Resize(const ScriptCommand& c, ScriptContext& ctx) {
+  return ResizeTo(ctx, static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]));
+}
+
+Step Rotate(const ScriptCommand&, ScriptContext& ctx) {
+  const engine::Screen& screen = ctx.engine.screen();
+  return ResizeTo(ctx, screen.height, screen.width);  // kept from the first frame on
+}
+
 Step Click(const ScriptCommand& c, ScriptContext& ctx) {
   engine::GameObject* o = Named(ctx.engine, c.args[0]);
   if (!o) return Step::Fail("no object named " + c.args[0]);
@@ -295,6 +367,10 @@ const std::vector<CommandSpec>& ScriptCommands() {
       {"wait-scene", "NAME [T]",
        "run until NAME is the active scene (default T: 60 s of real frames)", 1, 2, Numbers(1),
        WaitScene},
+      {"wait-active", "NAME [T]",
+       "run until the named object is shown (default T: 60 s of real frames), such as the "
+       "consent question of a first start (ConsentAccept)",
+       1, 2, Numbers(1), WaitActive},
       {"click", "NAME", "press the named button (fails if missing, inactive or not interactable)",
        1, 1, NoCheck, Click},
       {"key", "NAME down|up|tap",
@@ -334,8 +410,20 @@ const std::vector<CommandSpec>& ScriptCommands() {
        "a member of the local player's hub reads VALUE: numbers within 0.01 (a vector as its two "
        "or three numbers, a flag as true/false or 1/0), other members by their text",
        2, 4, NoCheck, Survivor},
-      {"screenshot", "FILE.png", "write what the window shows (window runs only)", 1, 1, NoCheck,
-       Screenshot},
+      {"dismiss-ads", "[T]",
+       "run until no advertisement covers the game, closing each as soon as it can be (done at "
+       "once when there is none; fails after T s, default 60)",
+       0, 1, Numbers(), DismissAds},
+      {"resize", "W H",
+       "give the screen W x H pixels, as a turned phone does: the window is resized (a headless "
+       "run changes its screen) and every screen lays itself out again",
+       2, 2, ScreenSize, Resize},
+      {"rotate", "", "turn the screen a quarter: width and height swap (a resize)", 0, 0, NoCheck,
+       Rotate},
+      {"screenshot", "FILE.png",
+       "write what the window shows (window runs only), and beside it FILE.layout.json: where "
+       "its buttons, touch controls and banner are, for check_screenshot --layout",
+       1, 1, NoCheck, Screenshot},
       {"quit", "", "end the run with status 0", 0, 0, NoCheck, Quit},
   });
   return table;

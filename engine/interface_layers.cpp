@@ -64,10 +64,14 @@ bool InterfaceLayers::HoldsPointer() const {
 void InterfaceLayers::RoutePress() {
   click_layer_ = nullptr;
   if (!input_.pointerHeld(0) && !input_.clicked()) press_owner_ = nullptr;
+  // While a menu, dialog or message holds the pointer, a press beside it drives no action
+  // either: the player is answering the interface, not aiming (a tap next to a tutorial message
+  // fires nothing).
+  const bool held = HoldsPointer();
   for (int button = 0; button < 3; ++button) {
     if (!input_.pointerWentDown(button)) continue;
     InterfaceLayer* owner = TopAt(input_.pressPosition(button));
-    input_.ClaimPress(button, owner != nullptr);
+    input_.ClaimPress(button, owner != nullptr || held);
     if (button == 0) press_owner_ = owner;
   }
 }

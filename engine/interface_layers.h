@@ -72,7 +72,8 @@ class InterfaceLayers {
 
   // --- Frame loop (input phase) -------------------------------------------------------------
   // Between Input::ApplyEvents and Input::ResolveActions: a press that began this frame goes to
-  // the layer on top at its position, which claims it from the actions.
+  // the layer on top at its position, which claims it from the actions; while a layer holds the
+  // pointer a press that no layer takes is claimed from the actions as well.
   void RoutePress();
   // After the frame hooks: the completed click goes to the layer that owns it.
   void DispatchClick();

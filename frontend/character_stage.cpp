@@ -26,6 +26,10 @@ void CharacterCaption::OnUpdate() {
   const PlayerAttributes& shown = s->Players[s->current];
   if (nameText) nameText->text = shown.Name;
   if (infoText) infoText->text = shown.Info;
+  if (s->current >= static_cast<int>(figures.size())) return;
+  const std::vector<std::string>& row = figures[s->current];
+  for (size_t i = 0; i < figureTexts.size() && i < row.size(); ++i)
+    if (figureTexts[i]) figureTexts[i]->text = row[i];
 }
 
 }  // namespace frontend

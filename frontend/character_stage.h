@@ -2,6 +2,8 @@
 // Presentation of the character selection's stage: the model turns slowly on its plinth, and
 // the caption shows the name and description of the character on show.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -24,11 +26,14 @@ class Turntable : public engine::Component {
   float still_for_ = -1;  // seconds since the player let go; < 0: turning
 };
 
+// Also what the bars mean in play: figures[character][bar], shown beside the bars.
 class CharacterCaption : public engine::Component {
  public:
   engine::Ref<PlayerSelection> selection;
   engine::Ref<engine::UiText> nameText;
   engine::Ref<engine::UiText> infoText;
+  std::vector<engine::Ref<engine::UiText>> figureTexts;
+  std::vector<std::vector<std::string>> figures;
   void OnUpdate() override;
 };
 

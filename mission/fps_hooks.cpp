@@ -23,7 +23,7 @@ void InstallFpsHooks() {
 }
 
 void OnFpsPlayerDeath() {
-  GameManager::Instance().GameLoose(0);
+  GameManager::Instance().GameLoose(kDeathReason);
 }
 
 void OnFpsNpcDeath(fps::NpcDamage& /*npc*/) {

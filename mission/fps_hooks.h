@@ -8,6 +8,11 @@ class NpcDamage;
 
 namespace mission {
 
+// The loss reasons of the gameplay content's "States": the countdown reports 0 (the time ran
+// out), the player's death 1, so the failed dialog says which it was.
+inline constexpr int kTimeUpReason = 0;
+inline constexpr int kDeathReason = 1;
+
 // Installs the three hooks; calling it again changes nothing.
 void InstallFpsHooks();
 

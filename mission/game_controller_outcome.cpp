@@ -200,6 +200,8 @@ void GameController::GiveRewards() {
 // --- End of the level ---------------------------------------------------------------------------
 
 engine::Routine GameController::OnLevelStatus() {
+  // A level has been played: from now on the ad server may fill interstitials.
+  if (AdManager* ads = AdManager::Get()) ads->LevelPlayed();
   CancelInvoke();
   GameManager::Instance().PauseTimer();
   SetActive(SFX_Elements.CountDown, false);

@@ -25,6 +25,7 @@
   X(kMusicLoop,  "music_loop",  8.0f)                 \
   X(kReload,     "reload",      0.6f)                 \
   X(kHit,        "hit",         0.18f)                \
+  X(kPlayerPain, "player_pain", 0.32f)                \
   X(kRainLoop,   "rain_loop",   4.0f)                 \
   X(kThunder,    "thunder",     3.5f)                 \
   X(kCannibalHowl,       "cannibal_howl",     1.30f)  \

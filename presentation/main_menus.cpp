@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/render.h"
 #include "kits/fps/camera_control.h"
@@ -77,7 +78,10 @@ void MainMenus::OnStart() {
 }
 
 void MainMenus::OnUpdate() {
+  // A full-screen ad has taken the screen (and the input): the menu gives way as a resume.
+  if (engine().input().blocked()) resumePress = true;
   if (!resumePress) return;
+  confirmExit = false;
   fps::FirstPersonPlayer* player = FirstPersonPlayerComponent.get();
   engine().SetTimeScale(player ? player->resumeTimeScale : 1.f);
   resumePress = false;
@@ -187,6 +191,11 @@ void MainMenus::HandleButtons() {
   gui.Box({panel_x, panel_y, 2 * w + 3 * s, 6 * (h + s)}, "");
   gui.Box({panel_x, panel_y, 2 * w + 3 * s, h}, menuTitle, titleStyle);
 
+  if (confirmExit) {
+    ExitQuestion(panel_x, buttonV, 2 * w + 3 * s, h);
+    return;
+  }
+
   const float left = buttonH;
   const float right = buttonH + w + s;
   auto row = [&](int k) { return buttonV + static_cast<float>(k) * (h + s); };
@@ -216,9 +225,28 @@ void MainMenus::HandleButtons() {
   if (button(right, 2, "Hunger and Thirst", toggleButtonStyle2)) HungerThirstToggle();
   if (button(right, 3, "Free Aim Zooming", toggleButtonStyle3)) FreeAimToggle();
   if (button(right, 4, "Exit Game", mainButtonSyle)) {
+    // A stray tap must not end the game: it asks first.
+    confirmExit = true;
+    ClickSound();
+  }
+}
+
+void MainMenus::ExitQuestion(float x, float y, float w, float h) {
+  engine::Gui& gui = engine().gui();
+  gui.Box({x, y, w, h}, "Quit the game?", titleStyle);
+  const float s = buttonSpacing;
+  const float half = (w - 3 * s) / 2;
+  const engine::Rect quit{x + s, y + h + s, half, h};
+  const engine::Rect stay{x + 2 * s + half, y + h + s, half, h};
+  if (gui.Button(quit, "Quit", mainButtonSyle)) {
+    confirmExit = false;
     platform::settings::kGameType.Set(engine().settings(), StoryMode);
     ClickSound();
     engine().Quit();
+  }
+  if (gui.Button(stay, "Stay", mainButtonSyle)) {
+    confirmExit = false;
+    ClickSound();
   }
 }
 

@@ -7,6 +7,9 @@
 //
 // Hidden at level start: set-up ends by disabling the component. The kit's pause enables it;
 // "Resume Game" (on the next frame), "Restart Map" and a game-mode change hide it again.
+// "Exit Game" asks first ("Quit the game?", "Quit" / "Stay"): only the answer quits. A
+// full-screen advertisement that opens over the menu closes it as "Resume Game" would, so it is
+// not left up (or the game left paused under it) once the ad is gone.
 #include <string>
 #include <vector>
 
@@ -69,6 +72,8 @@ class MainMenus : public engine::Component {
   engine::GuiStyle titleStyle;
   bool hungerThirstActive = false;
   std::string menuTitle = "Paused";
+  // The exit question is up instead of the ten buttons.
+  bool confirmExit = false;
 
   // Set-up, when the component first becomes active.
   void OnStart() override;
@@ -90,6 +95,7 @@ class MainMenus : public engine::Component {
   void LayOut();
   void HandleButtons();
   void GameModeChange(int game_type);
+  void ExitQuestion(float x, float y, float w, float h);
   void InvulnerabilityToggle();
   void HungerThirstToggle();
   void FreeAimToggle();

@@ -45,7 +45,8 @@ BagLayout LayOutBag(const HudMetrics& m, const WindowFrame& f, int worn, int bag
     l.labels[0] = {x0, top, 2 * c, lh};
     for (int i = 0; i < worn; ++i)
       l.equipment.push_back({x0, y0 + static_cast<float>(i) * (c + g), c, c});
-    l.split = {x0, y0 + static_cast<float>(worn) * (c + g) + g, c, 0.6f * c};
+    // As tall as a cell: a thumb's target like the cells around it.
+    l.split = {x0, y0 + static_cast<float>(worn) * (c + g) + g, c, c};
     const float x1 = x0 + c + gap;
     l.labels[1] = {x1, top, 3 * c, lh};
     for (int i = 0; i < bag; ++i)

@@ -63,8 +63,13 @@ void VitalsView::OnLateUpdate() {
 engine::Rect HotbarView::SlotRect(const HudMetrics& m, int index, int count) {
   const float c = 9.5f * m.u, gap = m.u;
   const float total = static_cast<float>(count) * c + static_cast<float>(count - 1) * gap;
+  const float step = static_cast<float>(index) * (c + gap);
+  // A landscape screen squarer than 7:4 has no room between the thumbs' controls at the foot:
+  // the row goes to the left, above the stick (at a tablet's density the stick reaches about a
+  // third of the height up).
+  if (!m.portrait && m.w < 1.75f * m.h) return {2 * m.u + step, m.h - 38 * m.u - c, c, c};
   const float bottom = m.portrait ? 0.74f * m.h : m.h - 2 * m.u;
-  return {m.w / 2 - total / 2 + static_cast<float>(index) * (c + gap), bottom - c, c, c};
+  return {m.w / 2 - total / 2 + step, bottom - c, c, c};
 }
 
 void HotbarView::OnLateUpdate() {

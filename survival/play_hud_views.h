@@ -38,7 +38,7 @@ class HotbarView : public HudComponent {
 
   void OnLateUpdate() override;
   // The slots' place on this screen: a row at the bottom centre (raised on an upright screen,
-  // above the thumbs' controls).
+  // above the thumbs' controls; on a squarish landscape one, at the left above the stick).
   static engine::Rect SlotRect(const HudMetrics& m, int index, int count);
 };
 

@@ -22,6 +22,14 @@ class FrameHost {
   // A touch at a screen pixel, as a finger on the window's touch screen gives it (the on-screen
   // controls take it in play). False where there is no window: the caller taps the pointer.
   virtual bool Touch(engine::Engine& /*engine*/, float /*x*/, float /*y*/) { return false; }
+  // Gives the screen a new size in pixels, as turning a phone does (the window is resized; a
+  // headless run changes the engine's screen). The new size reaches the engine by the next
+  // frame; false with a reason when it cannot be done.
+  virtual bool Resize(engine::Engine& /*engine*/, int /*width*/, int /*height*/,
+                      std::string* error) {
+    *error = "this host has no screen to resize";
+    return false;
+  }
   // Writes what the window shows as PNG; headless hosts refuse with a reason.
   virtual bool Screenshot(const std::string& path, std::string* error) {
     *error = "screenshots need a window (run without --headless)";

@@ -24,6 +24,17 @@ class HeadlessHost : public FrameHost {
     if (auto* silent = Silent(engine)) silent->Advance(dt_);
   }
   bool windowed() const override { return false; }
+  bool Resize(engine::Engine& engine, int width, int height, std::string*) override {
+    SetScreen(engine, width, height);
+    return true;
+  }
+  static void SetScreen(engine::Engine& engine, int width, int height) {
+    engine::Screen& screen = engine.screen();
+    screen.width = width;
+    screen.height = height;
+    screen.orientation =
+        width >= height ? engine::Orientation::LandscapeLeft : engine::Orientation::Portrait;
+  }
 
  private:
   static platform::NullAudioOutput* Silent(engine::Engine& engine) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/gl/gl_api.h"
+#include "engine/screen_metrics.h"
 
 namespace app {
 
@@ -103,11 +104,24 @@ void GlWindow::WindowSize(int* w, int* h) const {
   SDL_GetWindowSize(window_, w, h);
 }
 
+bool GlWindow::Resize(int width, int height) {
+  if (width <= 0 || height <= 0) return false;
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  WindowSize(&ww, &wh);
+  DrawableSize(&dw, &dh);
+  const float sx = ww > 0 && dw > 0 ? static_cast<float>(dw) / static_cast<float>(ww) : 1.f;
+  const float sy = wh > 0 && dh > 0 ? static_cast<float>(dh) / static_cast<float>(wh) : 1.f;
+  SDL_SetWindowSize(window_, static_cast<int>(static_cast<float>(width) / sx + 0.5f),
+                    static_cast<int>(static_cast<float>(height) / sy + 0.5f));
+  return true;
+}
+
 float GlWindow::Dpi() const {
   float ddpi = 0;
   const int display = SDL_GetWindowDisplayIndex(window_);
+  // Without a reported density the screen counts as the 160 dpi baseline (engine/screen_metrics.h).
   if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || ddpi <= 0)
-    return 96.f;
+    return engine::kBaselineDpi;
   return ddpi;
 }
 

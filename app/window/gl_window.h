@@ -28,6 +28,9 @@ class GlWindow {
 
   void DrawableSize(int* w, int* h) const;
   void WindowSize(int* w, int* h) const;
+  // Asks for a drawable of this many pixels (window units follow the display's scale).
+  bool Resize(int width, int height);
+  // The display's dots per inch, or 160 where SDL reports none.
   float Dpi() const;
   void Swap() { SDL_GL_SwapWindow(window_); }
 

@@ -47,10 +47,14 @@ bool WritePng(const std::string& path, const std::vector<unsigned char>& rgb, in
     *error = "cannot encode the screenshot";
     return false;
   }
+  return WriteSharedFile(path, png, error);
+}
+
+bool WriteSharedFile(const std::string& path, const std::string& bytes, std::string* error) {
   namespace fs = std::filesystem;
   const fs::path target = fs::absolute(fs::path(path));
   platform::LocalDataFolder folder(target.parent_path().string());
-  if (!folder.ready() || !folder.WriteAll(target.string(), png)) {
+  if (!folder.ready() || !folder.WriteAll(target.string(), bytes)) {
     *error = "cannot write " + path;
     return false;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/input_controls.h"
+#include "engine/screen_metrics.h"
 
 namespace app {
 
@@ -43,7 +44,11 @@ TouchLayout ComputeTouchLayout(float width, float height, float dpi,
   // A small button is 9 mm across where the screen has room for it, and never so large that the
   // cluster crowds the screen.
   const float nine_mm_radius = std::max(dpi, 1.f) * 4.5f / kMillimetresPerInch;
-  const float unit = std::clamp(nine_mm_radius, 0.05f * shorter, 0.075f * shorter);
+  // Never under a 48 dp target, whatever the clamp to the screen allows.
+  const float min_radius =
+      engine::kMinTouchTargetDp / 2 * std::max(dpi, 1.f) / engine::kBaselineDpi;
+  const float unit =
+      std::max(std::clamp(nine_mm_radius, 0.05f * shorter, 0.075f * shorter), min_radius);
   const float margin = 0.04f * shorter;
   const float gap = 0.4f * unit;
 
@@ -92,12 +97,14 @@ TouchLayout ComputeTouchLayout(float width, float height, float dpi,
   }
   // Pause sits on the right edge below the top band, where game HUDs keep their timers and
   // counters, so it never lies over one.
-  const float pause = 0.8f * unit;
+  const float pause = std::max(0.8f * unit, min_radius);
   const Vec2 pause_center{width - margin - pause, std::max(margin + pause, 0.2f * height)};
   l.buttons.push_back({std::string(controls::kTouchPause), "II", pause_center, pause, "pause",
                        /*onRelease=*/true});
 
   // Tools go down the right edge below pause, a column at a time, wherever they touch nothing.
+  // Columns are tried half a button apart, so that tools at 48 dp still pack round the ring on a
+  // dense phone.
   const auto free_at = [&](Vec2 c, float r) {
     if (c.x - r < 0 || c.y + r > height - margin) return false;
     if (glm::length(c - l.stickCenter) < r + l.stickRadius + gap) return false;
@@ -109,7 +116,8 @@ TouchLayout ComputeTouchLayout(float width, float height, float dpi,
   const float step = 2 * tool + gap;
   const float top = pause_center.y + pause + gap + tool;
   size_t next = 0;
-  for (float x = width - margin - tool; next < tools.size() && x - tool >= width * 0.5f; x -= step)
+  for (float x = width - margin - tool; next < tools.size() && x - tool >= width * 0.5f;
+       x -= step * 0.5f)
     for (float y = top; next < tools.size() && y + tool <= height - margin; y += step * 0.5f)
       if (free_at({x, y}, tool)) add(*tools[next++], {x, y}, tool);
 

@@ -45,10 +45,11 @@ struct TouchLayout {
 std::vector<touch::OnScreenButton> DefaultTouchButtons();
 
 // Fits the controls to a screen in pixels at the given dots per inch: buttons at least 9 mm
-// across where the screen allows it, all inside the screen, none overlapping, for landscape and
-// portrait. The main button sits under the right thumb, up to six ring buttons round it, and the
-// tools in columns by the right edge below the pause button; ring buttons beyond six join the
-// tools, and a tool that finds no room is left out. The pause button is always there.
+// across where the screen allows it and never under 48 dp, all inside the screen, none
+// overlapping, clear of the top edge (where play keeps the banner), for landscape and portrait.
+// The main button sits under the right thumb, up to six ring buttons round it, and the tools in
+// columns by the right edge below the pause button; ring buttons beyond six join the tools, and a
+// tool that finds no room is left out. The pause button is always there.
 TouchLayout ComputeTouchLayout(float width, float height, float dpi,
                                const std::vector<touch::OnScreenButton>& buttons);
 // The same for the default buttons.

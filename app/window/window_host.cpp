@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/window/gl_window.h"
+#include "app/window/layout_report.h"
 #include "app/window/play_marks.h"
 #include "app/window/screenshot.h"
 #include "app/window/touch_overlay.h"
@@ -248,11 +249,24 @@ void WindowHost::EndFrame(engine::Engine& engine) {
     engine.navigation().debugDraw = !engine.navigation().debugDraw;
 }
 
+bool WindowHost::Resize(engine::Engine& /*engine*/, int width, int height, std::string* error) {
+  if (!window_->Resize(width, height)) {
+    *error = std::string("the window cannot take that size: ") + SDL_GetError();
+    return false;
+  }
+  UpdateScreen();
+  return true;
+}
+
 bool WindowHost::Screenshot(const std::string& path, std::string* error) {
   UpdateScreen();
   const int w = engine_.screen().width, h = engine_.screen().height;
   renderer_->Render(engine_);
-  return WritePng(path, ReadBackBuffer(w, h), w, h, error);
+  if (!WritePng(path, ReadBackBuffer(w, h), w, h, error)) return false;
+  // Where the touch targets were, for the checker: the pixels alone cannot tell.
+  const std::string report =
+      LayoutReportJson(engine_, capturing_ ? &input_.touch().layout() : nullptr);
+  return WriteSharedFile(LayoutReportPath(path), report, error);
 }
 
 }  // namespace app

@@ -33,6 +33,7 @@ class WindowHost final : public FrameHost {
   bool Touch(engine::Engine& engine, float x, float y) override;
   // Draws the current frame again and writes it: what the window shows now.
   bool Screenshot(const std::string& path, std::string* error) override;
+  bool Resize(engine::Engine& engine, int width, int height, std::string* error) override;
 
   // Called once each time the window loses focus, is minimised or goes to the background
   // (wire it to the mission's pause). Held keys, buttons and fingers are let go first.

@@ -102,8 +102,9 @@ void MissionBot::BeforeFrame(engine::Engine& engine) {
     return;
   }
 
-  // An advertisement covers the screen: close it as soon as it lets us.
-  if (Tap(engine, "CloseAd") || input.blocked()) return;
+  // An advertisement covers the screen: close it as soon as it lets us; a consent question is
+  // answered no.
+  if (Tap(engine, "CloseAd") || Tap(engine, "ConsentDecline") || input.blocked()) return;
   // Nobody meant to pause: carry on. The kit's own pause (its in-game menu) goes as it came,
   // with the Pause action.
   if (engine.Find("PauseMenu") && Tap(engine, "ResumeGame")) return;

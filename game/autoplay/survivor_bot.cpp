@@ -32,6 +32,7 @@ namespace actions = engine::actions;
 
 // How fast the bot turns its view (degrees a frame) and how well it must face a way to walk.
 constexpr float kTurnPerFrame = 8.f;
+constexpr float kScanPerFrame = 1.5f;  // degrees of yaw a frame while looking around
 constexpr float kWalkCone = 30.f;
 // Frames between two presses of one action, so a tap lands before the next decision.
 constexpr unsigned long long kTapGapFrames = 10;
@@ -594,7 +595,10 @@ struct SurvivorBot::State {
     }
     fps::NpcDamage* npc = NearestCreature();
     if (!npc) {
+      // Nothing to hunt: look around, as a player would; groups only bring out new creatures
+      // behind a player's back.
       Stop();
+      in().AddLook({kScanPerFrame, 0});
       return Status::Running;
     }
     const bool armed = (InHand() == "Bow" && Count("Arrow") > 0) || InHand() == "Wooden Spear";

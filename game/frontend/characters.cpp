@@ -1,5 +1,8 @@
 #include "game/frontend/characters.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "game/content_reader.h"
 
 namespace game {
@@ -71,6 +74,7 @@ std::vector<CharacterContent> ReadCharacters() {
     if (c.price < 0) entry.Fail("price", "must not be negative");
     ReadColor(entry, "BodyColor", c.BodyColor);
     ReadColor(entry, "AccentColor", c.AccentColor);
+    entry.Read("WeaponLook", c.WeaponLook);
     int kind = static_cast<int>(c.Kind);
     entry.ReadEnum("Kind", kind, CharacterKindNames());
     c.Kind = static_cast<CharacterKind>(kind);
@@ -78,8 +82,94 @@ std::vector<CharacterContent> ReadCharacters() {
     roster.push_back(std::move(c));
   }
   if (file.ok() && roster.empty()) root.Fail("Players", "must list at least one character");
+  root.Ignore("Tuning");  // ReadCharacterTuning's
   root.Finish();
   return file.ok() ? roster : DefaultCharacters();
+}
+
+int StatValue(const CharacterContent& c, Stat stat) {
+  switch (stat) {
+    case Stat::Speed:
+      return c.Speed;
+    case Stat::Handling:
+      return c.Handling;
+    case Stat::Acceleration:
+      return c.Acceleration;
+    case Stat::Acceleration1:
+      return c.Acceleration1;
+  }
+  return 0;
+}
+
+float TuningRange::At(const CharacterContent& c) const {
+  const float t = static_cast<float>(std::clamp(StatValue(c, stat), 0, 100)) / 100.f;
+  return at0 + (at100 - at0) * t;
+}
+
+CharacterTuning TuneCharacter(const CharacterContent& c, const CharacterTuningTable& table) {
+  CharacterTuning t;
+  t.walkSpeed = table.walkSpeed.At(c);
+  t.sprintSpeed = std::max(table.sprintSpeed.At(c), t.walkSpeed);
+  t.aimSpread = table.aimSpread.At(c);
+  t.recoilDegrees = table.recoilDegrees.At(c);
+  t.accelerationSeconds = table.accelerationSeconds.At(c);
+  t.sprintSeconds = table.sprintSeconds.At(c);
+  return t;
+}
+
+std::string StatFigure(const CharacterTuning& t, Stat stat) {
+  char text[48];
+  switch (stat) {
+    case Stat::Speed:
+      std::snprintf(text, sizeof text, "%.1f m/s", t.walkSpeed);
+      break;
+    case Stat::Handling:
+      std::snprintf(text, sizeof text, "%.1f\u00b0 kick", t.recoilDegrees);
+      break;
+    case Stat::Acceleration:
+      std::snprintf(text, sizeof text, "%.2f s", t.accelerationSeconds);
+      break;
+    case Stat::Acceleration1:
+      std::snprintf(text, sizeof text, "%.1f s sprint", t.sprintSeconds);
+      break;
+  }
+  return text;
+}
+
+std::string WeaponLookOf(const CharacterContent& c, size_t index) {
+  static const char* const kByPlace[] = {"metal", "camo", "hunter"};
+  return c.WeaponLook.empty() ? kByPlace[index % 3] : c.WeaponLook;
+}
+
+CharacterTuningTable ReadCharacterTuning() {
+  CharacterTuningTable table;
+  ContentFile file(kCharactersFile);
+  if (!file.ok()) return table;
+  ContentObject root = file.root();
+  std::optional<ContentObject> tuning = root.Object("Tuning");
+  if (!tuning) return table;
+  const std::vector<std::string> stats = {"Speed", "Handling", "Acceleration", "Acceleration1"};
+  const std::pair<const char*, TuningRange*> figures[] = {
+      {"walkSpeed", &table.walkSpeed},
+      {"sprintSpeed", &table.sprintSpeed},
+      {"aimSpread", &table.aimSpread},
+      {"recoilDegrees", &table.recoilDegrees},
+      {"accelerationSeconds", &table.accelerationSeconds},
+      {"sprintSeconds", &table.sprintSeconds},
+  };
+  for (const auto& [name, range] : figures) {
+    std::optional<ContentObject> entry = tuning->Object(name);
+    if (!entry) continue;
+    int stat = static_cast<int>(range->stat);
+    entry->ReadEnum("Stat", stat, stats);
+    range->stat = static_cast<Stat>(stat);
+    entry->Read("At0", range->at0);
+    entry->Read("At100", range->at100);
+    if (range->at0 < 0 || range->at100 < 0) entry->Fail("At0", "figures must not be negative");
+    entry->Finish();
+  }
+  tuning->Finish();
+  return file.ok() ? table : CharacterTuningTable{};
 }
 
 }  // namespace game

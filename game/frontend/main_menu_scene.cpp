@@ -7,9 +7,12 @@
 #include "engine/ui.h"
 #include "frontend/main_menu.h"
 #include "frontend/orientation_checker.h"
+#include "frontend/soudddss.h"
+#include "game/frontend/column_dialog.h"
 #include "game/frontend/content.h"
 #include "game/frontend/options_dialog.h"
 #include "game/frontend/scene_common.h"
+#include "game/frontend/screen_layout.h"
 #include "game/frontend/widgets.h"
 #include "game/scene_builders.h"
 
@@ -19,58 +22,106 @@ namespace {
 
 namespace ui = frontend_ui;
 namespace colors = frontend_ui::colors;
-using engine::Rect;
+using layout::Box;
+using layout::Frame;
+template <class T>
+using Ref = engine::Ref<T>;
 
-// The title stacks in portrait and runs on one line in landscape. Upright, the menu sits in the
-// middle band of the screen (ui::FitToScreen), so the portrait title takes the free space above.
-void AddTitle(engine::Scene& scene, engine::GameObject* canvas, const MainMenuContent& c) {
-  const engine::Screen& screen = scene.engine().screen();
-  const float above = ui::LayoutBand(screen).y;
+// What the menu's layout places.
+struct MenuWidgets {
+  Ref<engine::UiPanel> glow, glow_line;
+  CoinBox coins;
+  Ref<engine::UiButton> sound, options;
+  Ref<engine::GameObject> portrait_title, landscape_title;
+  Ref<engine::UiText> portrait_text, portrait_tagline, landscape_text, landscape_tagline;
+  Ref<engine::UiButton> play, help, quit;
+  std::vector<Ref<engine::UiButton>> links;  // the small buttons, in reading order
+  RewardOffer offer;
+};
+
+void LayOutMenu(const MenuWidgets& w, const Frame& f) {
+  const float u = f.u(), m = 20 * u, t = f.target();
+  const float bar = std::max(56 * u, t);
+  PlaceCoinBox(w.coins, f, {m, m, 240 * u, bar});
+  const float sound = std::max(64 * u, t);
+  layout::Put(w.sound.get(), f, {f.w - m - sound, m, sound, sound});
+  const float options = std::max(170 * u, t);
+  layout::Put(w.options.get(), f, {f.w - m - sound - 14 * u - options, m, options, sound});
+
+  // The title: stacked upright, on one line across a wide screen (the orientation's own).
+  const bool upright = f.portrait();
+  if (w.portrait_title) w.portrait_title->SetActive(upright);
+  if (w.landscape_title) w.landscape_title->SetActive(!upright);
+  layout::PutText(w.portrait_text.get(), f, {m, 0.085f * f.h, f.w - 2 * m, 0.1f * f.h}, 84 * u);
+  layout::PutText(w.portrait_tagline.get(), f, {m, 0.19f * f.h, f.w - 2 * m, 0.06f * f.h}, 28 * u);
+  layout::PutText(w.landscape_text.get(), f, {0.15f * f.w, 0.08f * f.h, 0.7f * f.w, 0.16f * f.h},
+                  92 * u);
+  layout::PutText(w.landscape_tagline.get(), f, {0.15f * f.w, 0.24f * f.h, 0.7f * f.w, 0.05f * f.h},
+                  28 * u);
+
+  // The main column.
+  const float column = upright ? 0.72f * f.w : 380 * u;
+  const float play_h = std::max(upright ? 120 * u : 100 * u, t);
+  const float minor_h = std::max(upright ? 76 * u : 64 * u, t);
+  const float top = (upright ? 0.29f : 0.36f) * f.h;
+  const Box play = Box::Centred(f.w / 2, top + play_h / 2, column, play_h);
+  const Box help{play.x, play.bottom() + 24 * u, column, minor_h};
+  const Box quit{play.x, help.bottom() + 14 * u, column, minor_h};
+  layout::Put(w.play.get(), f, play);
+  layout::Put(w.help.get(), f, help);
+  layout::Put(w.quit.get(), f, quit);
+
+  // Below the glow: the offer and the small links, clear of the banner at the bottom edge.
+  const float glow_top = upright ? 0.58f * f.h : 0.755f * f.h;
+  layout::Put(w.glow.get(), f, {0, glow_top, f.w, f.h - glow_top});
+  layout::Put(w.glow_line.get(), f, {0, glow_top, f.w, std::max(2.f, 4 * u)});
+  const float link_h = std::max(54 * u, t);
+  if (upright) {
+    const float inner = 0.86f * f.w, x0 = (f.w - inner) / 2, gap = 14 * u;
+    layout::PutText(w.offer.line.get(), f, {x0, glow_top + 10 * u, inner, 34 * u}, 24 * u);
+    const Box offer{x0, glow_top + 48 * u, inner, std::max(76 * u, t)};
+    layout::Put(w.offer.button.get(), f, offer);
+    const float col_w = (inner - gap) / 2, row_h = std::max(64 * u, t);
+    for (size_t i = 0; i < w.links.size(); ++i) {
+      const int row = static_cast<int>(i) / 2, col = static_cast<int>(i) % 2;
+      const bool alone = i + 1 == w.links.size() && col == 0;  // an odd last one goes in the middle
+      const float x = alone ? f.w / 2 - col_w / 2 : x0 + static_cast<float>(col) * (col_w + gap);
+      layout::Put(
+          w.links[i].get(), f,
+          {x, offer.bottom() + 24 * u + static_cast<float>(row) * (row_h + gap), col_w, row_h});
+    }
+  } else {
+    const float y = 0.845f * f.h;
+    const float xs[] = {0.02f, 0.16f, 0.30f, 0.44f, 0.58f},
+                ws[] = {0.13f, 0.13f, 0.13f, 0.13f, 0.15f};
+    for (size_t i = 0; i < w.links.size() && i < 5; ++i)
+      layout::Put(w.links[i].get(), f, {xs[i] * f.w, y, ws[i] * f.w, link_h});
+    layout::Put(w.offer.button.get(), f,
+                {0.74f * f.w, y - 4 * u, 0.24f * f.w, std::max(72 * u, t)});
+    layout::PutText(w.offer.line.get(), f, {0.6f * f.w, y - 44 * u, 0.38f * f.w, 34 * u}, 22 * u);
+  }
+}
+
+// The title in both orientations under an OrientationChecker, which shows the one that fits
+// when it wakes; the layout follows every later turn.
+void AddTitle(engine::Scene& scene, engine::GameObject* canvas, const MainMenuContent& c,
+              MenuWidgets& w) {
   auto& layouts = scene.CreateObject("TitleLayout", canvas);
   auto& portrait = scene.CreateObject("PortraitTitle", &layouts);
-  if (above >= 0.1f) {
-    ui::Text(scene, &portrait, "PortraitTitleText", {0.05f, above * 0.12f, 0.9f, above * 0.55f},
-             c.Title, std::min(0.085f, above * 0.45f), colors::kEmber);
-    ui::Text(scene, &portrait, "PortraitTagline", {0.05f, above * 0.7f, 0.9f, above * 0.2f},
-             c.Tagline, std::min(0.03f, above * 0.14f), colors::kMuted);
-  } else {
-    ui::Text(scene, &portrait, "PortraitTitleText", {0.05f, 0.06f, 0.9f, 0.16f}, c.Title, 0.085f,
-             colors::kEmber);
-    ui::Text(scene, &portrait, "PortraitTagline", {0.05f, 0.22f, 0.9f, 0.05f}, c.Tagline, 0.03f,
-             colors::kMuted);
-  }
+  w.portrait_text = Ref<engine::UiText>(
+      ui::Text(scene, &portrait, "PortraitTitleText", {}, c.Title, 0.08f, colors::kEmber));
+  w.portrait_tagline = Ref<engine::UiText>(
+      ui::Text(scene, &portrait, "PortraitTagline", {}, c.Tagline, 0.03f, colors::kMuted));
   auto& landscape = scene.CreateObject("LandscapeTitle", &layouts);
-  ui::Text(scene, &landscape, "LandscapeTitleText", {0.15f, 0.08f, 0.7f, 0.16f}, c.Title, 0.13f,
-           colors::kEmber);
-  ui::Text(scene, &landscape, "LandscapeTagline", {0.15f, 0.24f, 0.7f, 0.05f}, c.Tagline, 0.04f,
-           colors::kMuted);
-  ui::FitToScreen(landscape, screen);
-  // The checker shows the one that fits when it wakes.
+  w.landscape_text = Ref<engine::UiText>(
+      ui::Text(scene, &landscape, "LandscapeTitleText", {}, c.Title, 0.13f, colors::kEmber));
+  w.landscape_tagline = Ref<engine::UiText>(
+      ui::Text(scene, &landscape, "LandscapeTagline", {}, c.Tagline, 0.04f, colors::kMuted));
+  w.portrait_title = Ref<engine::GameObject>(portrait);
+  w.landscape_title = Ref<engine::GameObject>(landscape);
   portrait.SetActive(false);
   landscape.SetActive(false);
   layouts.AddComponent<OrientationChecker>();
-}
-
-// A dimmed full-screen dialog with a framed box; returns the box's object for the content.
-engine::GameObject& AddDialog(engine::Scene& scene, engine::GameObject& root, Rect box,
-                              const std::string& title) {
-  ui::Panel(scene, &root, root.name() + "Dim", {0, 0, 1, 1}, colors::kDim, ui::kDialogOrder);
-  auto& edge = ui::Panel(scene, &root, root.name() + "Frame",
-                         {box.x - 0.004f, box.y - 0.007f, box.w + 0.008f, box.h + 0.014f},
-                         colors::kPanelEdge, ui::kDialogOrder);
-  auto& inner = ui::Panel(scene, &edge.gameObject(), root.name() + "Box", box, colors::kPanel,
-                          ui::kDialogOrder);
-  ui::Text(scene, &inner.gameObject(), root.name() + "Title", {box.x, box.y + 0.03f, box.w, 0.08f},
-           title, 0.055f, colors::kGold, engine::TextAlign::Center, ui::kDialogOrder);
-  return inner.gameObject();
-}
-
-// The options dialog and the button that opens it, beside the sound toggle.
-void AddOptions(engine::Scene& scene, engine::GameObject& canvas) {
-  engine::GameObject& dialog = BuildOptionsDialog(scene, &canvas, ui::kDialogOrder + 40);
-  auto& open = ui::Button(scene, &canvas, "OpenOptions", {0.77f, 0.03f, 0.13f, 0.1f}, "OPTIONS",
-                          colors::kSlate, ui::SetActiveAction(dialog, true));
-  ui::FitToScreen(open.gameObject(), scene.engine().screen());
 }
 
 }  // namespace
@@ -85,93 +136,92 @@ void BuildMainMenuScene(engine::Scene& scene) {
   menu.MoreFunUrl = c.MoreFunUrl;
   menu.PrivacyPolicyUrl = c.PrivacyPolicyUrl;
 
+  MenuWidgets w;
   auto& canvas = scene.CreateObject("Canvas");
   ui::Panel(scene, &canvas, "Background", {0, 0, 1, 1}, colors::kBackdrop);
-  // The glow starts below the main column, so no button straddles its edge.
-  ui::Panel(scene, &canvas, "EmberGlow", {0, 0.755f, 1, 0.245f}, {0.35f, 0.12f, 0.05f, 0.35f});
-  ui::Panel(scene, &canvas, "EmberLine", {0, 0.755f, 1, 0.006f}, {0.95f, 0.5f, 0.12f, 0.6f});
+  w.glow = Ref<engine::UiPanel>(
+      ui::Panel(scene, &canvas, "EmberGlow", {}, {0.35f, 0.12f, 0.05f, 0.35f}));
+  w.glow_line =
+      Ref<engine::UiPanel>(ui::Panel(scene, &canvas, "EmberLine", {}, {0.95f, 0.5f, 0.12f, 0.6f}));
 
-  menu.Show_conins_text =
-      AddCoinBox(scene, &canvas, "Show_conins_text", {0.02f, 0.03f, 0.2f, 0.08f});
-  AddSoundToggle(scene, &canvas, {0.91f, 0.03f, 0.065f, 0.1f});
+  w.coins = AddCoinBox(scene, &canvas, "Show_conins_text");
+  menu.Show_conins_text = w.coins.text;
+  w.sound = AddSoundToggle(scene, &canvas).musictoggleButton;
+  engine::GameObject& options = BuildOptionsDialog(scene, &canvas, ui::kDialogOrder + 40);
+  w.options = Ref<engine::UiButton>(ui::Button(scene, &canvas, "OpenOptions", {}, "OPTIONS",
+                                               colors::kSlate, ui::SetActiveAction(options, true)));
 
-  // The main column.
-  ui::Button(scene, &canvas, "PlayBtn", {0.35f, 0.36f, 0.3f, 0.14f}, "PLAY", colors::kEmber,
-             ui::Bind(menu, &MainMenu::PlayBtn));
+  w.play = Ref<engine::UiButton>(ui::Button(scene, &canvas, "PlayBtn", {}, "PLAY", colors::kEmber,
+                                            ui::Bind(menu, &MainMenu::PlayBtn)));
 
   // Help panel, exit and reset dialogues: built shown, the menu hides them when it starts.
-  auto& help = scene.CreateObject("HelpScreen", &canvas);
-  {
-    const Rect box{0.15f, 0.1f, 0.7f, 0.8f};
-    auto& inner = AddDialog(scene, help, box, "HOW TO PLAY");
-    std::string text;
-    for (const std::string& line : c.Help) text += (text.empty() ? "" : "\n") + line;
-    ui::Text(scene, &inner, "HelpText", {box.x + 0.04f, box.y + 0.13f, box.w - 0.08f, 0.5f}, text,
-             0.034f, colors::kText, engine::TextAlign::Left, ui::kDialogOrder);
-    ui::Button(scene, &inner, "CloseHelp", {0.4f, 0.76f, 0.2f, 0.09f}, "GOT IT", colors::kGreen,
-               ui::SetActiveAction(help, false), ui::kDialogOrder);
-  }
-  auto& exit_dialogue = scene.CreateObject("ExitDialogue", &canvas);
-  {
-    const Rect box{0.3f, 0.3f, 0.4f, 0.4f};
-    auto& inner = AddDialog(scene, exit_dialogue, box, "LEAVE THE WILD?");
-    ui::Text(scene, &inner, "ExitQuestion", {box.x, 0.42f, box.w, 0.06f}, "Your progress is saved.",
-             0.035f, colors::kText, engine::TextAlign::Center, ui::kDialogOrder);
-    ui::Button(scene, &inner, "Exit", {0.33f, 0.55f, 0.16f, 0.1f}, "QUIT", colors::kRed,
-               ui::Bind(menu, &MainMenu::Exit), ui::kDialogOrder);
-    ui::Button(scene, &inner, "CloseExitDialogue", {0.51f, 0.55f, 0.16f, 0.1f}, "STAY",
-               colors::kGreen, ui::SetActiveAction(exit_dialogue, false), ui::kDialogOrder);
-  }
+  ui::ColumnDialog help(scene, &canvas, "HelpScreen", "HOW TO PLAY", colors::kGold,
+                        ui::kDialogOrder);
+  std::string text;
+  for (const std::string& line : c.Help) text += (text.empty() ? "" : "\n") + line;
+  help.Line("HelpText", text, 24, colors::kText, 1.7f * static_cast<float>(c.Help.size()) + 0.5f);
+  help.Button("CloseHelp", "GOT IT", colors::kGreen, ui::SetActiveAction(help.root(), false));
+  help.Finish(scene);
+
+  ui::ColumnDialog exit_dialogue(scene, &canvas, "ExitDialogue", "LEAVE THE WILD?", colors::kGold,
+                                 ui::kDialogOrder);
+  exit_dialogue.Line("ExitQuestion", "Your progress is saved.", 28, colors::kText);
+  auto& quit = exit_dialogue.Button("Exit", "QUIT", colors::kRed, ui::Bind(menu, &MainMenu::Exit));
+  auto& stay = exit_dialogue.Button("CloseExitDialogue", "STAY", colors::kGreen,
+                                    ui::SetActiveAction(exit_dialogue.root(), false));
+  exit_dialogue.ButtonPair(quit, stay);
+  exit_dialogue.Finish(scene);
+
   // Wiping progress is asked once more, so a stray tap cannot lose it.
-  auto& reset_dialogue = scene.CreateObject("ResetDialogue", &canvas);
-  {
-    const Rect box{0.27f, 0.28f, 0.46f, 0.44f};
-    auto& inner = AddDialog(scene, reset_dialogue, box, "RESET PROGRESS?");
-    ui::Text(scene, &inner, "ResetQuestion", {box.x + 0.03f, 0.4f, box.w - 0.06f, 0.12f},
-             "Only level 1 will be open again.\nYour coins and characters stay.", 0.032f,
-             colors::kText, engine::TextAlign::Center, ui::kDialogOrder);
-    auto reset = ui::Bind(menu, &MainMenu::ResetSaveData);
-    auto close = ui::SetActiveAction(reset_dialogue, false);
-    ui::Button(
-        scene, &inner, "ResetSaveData", {0.3f, 0.56f, 0.19f, 0.1f}, "RESET", colors::kRed,
-        [reset, close] {
-          reset();
-          close();
-        },
-        ui::kDialogOrder);
-    ui::Button(scene, &inner, "CloseResetDialogue", {0.51f, 0.56f, 0.19f, 0.1f}, "KEEP",
-               colors::kGreen, close, ui::kDialogOrder);
-  }
-  reset_dialogue.SetActive(false);
-  menu.HelpScreen = engine::Ref<engine::GameObject>(help);
-  menu.ExitDialogue = engine::Ref<engine::GameObject>(exit_dialogue);
+  ui::ColumnDialog reset_dialogue(scene, &canvas, "ResetDialogue", "RESET PROGRESS?", colors::kGold,
+                                  ui::kDialogOrder);
+  reset_dialogue.Line("ResetQuestion",
+                      "Only level 1 will be open again.\nYour coins and characters stay.", 26,
+                      colors::kText, 2);
+  auto reset = ui::Bind(menu, &MainMenu::ResetSaveData);
+  auto close = ui::SetActiveAction(reset_dialogue.root(), false);
+  auto& reset_button =
+      reset_dialogue.Button("ResetSaveData", "RESET", colors::kRed, [reset, close] {
+        reset();
+        close();
+      });
+  auto& keep = reset_dialogue.Button("CloseResetDialogue", "KEEP", colors::kGreen, close);
+  reset_dialogue.ButtonPair(reset_button, keep);
+  reset_dialogue.Finish(scene);
+  reset_dialogue.root().SetActive(false);
+  menu.HelpScreen = Ref<engine::GameObject>(help.root());
+  menu.ExitDialogue = Ref<engine::GameObject>(exit_dialogue.root());
 
-  ui::Button(scene, &canvas, "OpenHelp", {0.35f, 0.53f, 0.3f, 0.09f}, "HOW TO PLAY", colors::kSlate,
-             ui::SetActiveAction(help, true));
-  ui::Button(scene, &canvas, "OpenExitDialogue", {0.35f, 0.64f, 0.3f, 0.09f}, "QUIT",
-             colors::kSlate, ui::SetActiveAction(exit_dialogue, true));
+  w.help =
+      Ref<engine::UiButton>(ui::Button(scene, &canvas, "OpenHelp", {}, "HOW TO PLAY",
+                                       colors::kSlate, ui::SetActiveAction(help.root(), true)));
+  w.quit = Ref<engine::UiButton>(ui::Button(scene, &canvas, "OpenExitDialogue", {}, "QUIT",
+                                            colors::kSlate,
+                                            ui::SetActiveAction(exit_dialogue.root(), true)));
 
-  // The row of small links along the bottom, left of the rewarded-video offer and clear of the
-  // banner strip below it.
-  const float y = 0.845f, h = 0.075f, w = 0.13f;
-  ui::Button(scene, &canvas, "MoreFunBtn", {0.02f, y, w, h}, "More games", colors::kSlate,
-             ui::Bind(menu, &MainMenu::MoreFunBtn));
-  ui::Button(scene, &canvas, "PrivacyPolicy", {0.16f, y, w, h}, "Privacy", colors::kSlate,
-             ui::Bind(menu, &MainMenu::PrivacyPolicy));
-  ui::Button(scene, &canvas, "ShowRateUs", {0.3f, y, w, h}, "Rate us", colors::kSlate,
-             ui::Bind(menu, &MainMenu::ShowRateUs));
-  ui::Button(scene, &canvas, "OpenResetDialogue", {0.44f, y, w, h}, "Reset", colors::kRed,
-             ui::SetActiveAction(reset_dialogue, true));
-  auto& consent =
-      ui::Button(scene, &canvas, "RevokeGDPRConsent", {0.58f, y, 0.15f, h}, "Ad consent off",
-                 colors::kSlate, ui::Bind(menu, &MainMenu::RevokeGDPRConsent));
-  menu.revokeConsent = engine::Ref<engine::UiButton>(consent);
-  ui::FitToScreen(canvas, scene.engine().screen());
-  AddTitle(scene, &canvas, c);
-  AddOptions(scene, canvas);
+  // The small links.
+  const struct {
+    const char* name;
+    const char* label;
+    engine::Color color;
+    std::function<void()> click;
+  } links[] = {
+      {"MoreFunBtn", "More games", colors::kSlate, ui::Bind(menu, &MainMenu::MoreFunBtn)},
+      {"PrivacyPolicy", "Privacy", colors::kSlate, ui::Bind(menu, &MainMenu::PrivacyPolicy)},
+      {"ShowRateUs", "Rate us", colors::kSlate, ui::Bind(menu, &MainMenu::ShowRateUs)},
+      {"OpenResetDialogue", "Reset", colors::kRed,
+       ui::SetActiveAction(reset_dialogue.root(), true)},
+      {"RevokeGDPRConsent", "Ad consent off", colors::kSlate,
+       ui::Bind(menu, &MainMenu::RevokeGDPRConsent)},
+  };
+  for (const auto& l : links)
+    w.links.emplace_back(ui::Button(scene, &canvas, l.name, {}, l.label, l.color, l.click));
+  menu.revokeConsent = w.links.back();
+  AddTitle(scene, &canvas, c, w);
 
-  AddFrontEndAds(scene, /*with_facade=*/true);
+  w.offer = AddFrontEndAds(scene, /*with_facade=*/true);
   AddMusic(scene);
+  layout::AddLayoutPass(scene, [w](const Frame& f) { LayOutMenu(w, f); });
 }
 
 }  // namespace game

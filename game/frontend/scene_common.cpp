@@ -1,5 +1,6 @@
 #include "game/frontend/scene_common.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/ad_config.h"
@@ -17,31 +18,28 @@ namespace game {
 
 namespace ui = frontend_ui;
 
-namespace {
-constexpr float kDegToRad = 3.14159265f / 180.f;
-}  // namespace
-
 engine::GameObject& AddFrontEndCamera(engine::Scene& scene, engine::Vec3 position,
                                       engine::Vec3 euler, engine::GameObject* parent) {
   auto& cam = scene.CreateObject("Main Camera", parent);
   cam.transform().SetLocalPosition(position);
   cam.transform().SetLocalRotation(engine::FromEuler(euler.x, euler.y, euler.z));
-  auto& camera = cam.AddComponent<engine::Camera>();
-  // Upright, the layout sits in a band across the middle; the view widens so that the band shows
-  // what a landscape screen shows, and the stage stays where the layout expects it.
-  const float band = frontend_ui::LayoutBand(scene.engine().screen()).h;
-  if (band < 1) {
-    const float half = camera.fieldOfView * 0.5f * kDegToRad;
-    camera.fieldOfView = 2 * std::atan(std::tan(half) / band) / kDegToRad;
-  }
+  cam.AddComponent<engine::Camera>();
   return cam;
 }
 
-void AddFrontEndAds(engine::Scene& scene, bool with_facade) {
+RewardOffer AddFrontEndAds(engine::Scene& scene, bool with_facade) {
   const AdConfig config = LoadAdConfig(engine::Engine::Get().assets());
   AddAdController(scene, config);
-  // The facade's reward button joins the screen's layout band on tall screens.
-  if (with_facade) ui::FitToScreen(AddAdsFacade(scene, config), scene.engine().screen());
+  RewardOffer offer;
+  if (!with_facade) return offer;
+  engine::GameObject& facade = AddAdsFacade(scene, config);
+  for (engine::GameObject* o : facade.children()) {
+    if (auto* b = o->GetComponent<engine::UiButton>())
+      offer.button = engine::Ref<engine::UiButton>(*b);
+    for (engine::GameObject* c : o->children())
+      if (auto* t = c->GetComponent<engine::UiText>()) offer.line = engine::Ref<engine::UiText>(*t);
+  }
+  return offer;
 }
 
 void AddMusic(engine::Scene& scene) {
@@ -56,10 +54,10 @@ void AddMusic(engine::Scene& scene) {
   source.playOnEnable = true;
 }
 
-soudddss& AddSoundToggle(engine::Scene& scene, engine::GameObject* parent, engine::Rect rect) {
+soudddss& AddSoundToggle(engine::Scene& scene, engine::GameObject* parent) {
   const MusicContent c = ReadMusicContent();
   auto& toggle = scene.CreateObject("SoundToggle", parent);
-  auto& button = ui::Button(scene, &toggle, "PasueMusic", rect, "", ui::colors::kSlate, {});
+  auto& button = ui::Button(scene, &toggle, "PasueMusic", {}, "", ui::colors::kSlate, {});
   button.sprite = c.musicOnSprite;
   auto& component = toggle.AddComponentWith<soudddss>([&](soudddss& s) {
     s.musictoggleButton = engine::Ref<engine::UiButton>(button);
@@ -70,16 +68,43 @@ soudddss& AddSoundToggle(engine::Scene& scene, engine::GameObject* parent, engin
   return component;
 }
 
-engine::UiText& AddCoinBox(engine::Scene& scene, engine::GameObject* parent,
-                           const std::string& text_name, engine::Rect rect) {
-  auto& box = ui::Panel(scene, parent, text_name + "Box", rect, ui::colors::kPanel);
-  const float icon = rect.h * 0.8f;
-  ui::Image(scene, &box.gameObject(), "CoinIcon",
-            {rect.x + rect.h * 0.1f, rect.y + rect.h * 0.1f, icon * 9.f / 16.f, icon}, "coin",
-            ui::colors::kGold);
-  return ui::Text(scene, &box.gameObject(), text_name,
-                  {rect.x + rect.h * 0.7f, rect.y, rect.w - rect.h * 0.8f, rect.h}, "0",
-                  rect.h * 0.6f, ui::colors::kGold, engine::TextAlign::Left);
+CoinBox AddCoinBox(engine::Scene& scene, engine::GameObject* parent, const std::string& text_name) {
+  CoinBox c;
+  auto& box = ui::Panel(scene, parent, text_name + "Box", {}, ui::colors::kPanel);
+  c.box = engine::Ref<engine::UiPanel>(box);
+  c.icon = engine::Ref<engine::UiImage>(
+      ui::Image(scene, &box.gameObject(), "CoinIcon", {}, "coin", ui::colors::kGold));
+  c.text = engine::Ref<engine::UiText>(ui::Text(scene, &box.gameObject(), text_name, {}, "0", 0.04f,
+                                                ui::colors::kGold, engine::TextAlign::Left));
+  return c;
+}
+
+void PlaceCoinBox(const CoinBox& coins, const layout::Frame& f, const layout::Box& b) {
+  layout::Put(coins.box.get(), f, b);
+  const float icon = b.h * 0.7f;
+  layout::Put(coins.icon.get(), f, {b.x + b.h * 0.16f, b.cy() - icon / 2, icon, icon});
+  layout::PutText(coins.text.get(), f, {b.x + b.h * 0.85f, b.y, b.w - b.h * 0.95f, b.h},
+                  b.h * 0.55f);
+}
+
+float PlaceTopBar(const layout::Frame& f, engine::UiElement* bar, engine::UiElement* edge,
+                  engine::UiElement* back, engine::UiText* title, const CoinBox& coins) {
+  const float u = f.u(), m = 16 * u;
+  const float row = std::max(60 * u, f.target());
+  const float coin_w = 220 * u;
+  layout::Put(back, f, {m, m, 160 * u, row});
+  PlaceCoinBox(coins, f, {f.w - m - coin_w, m, coin_w, row});
+  float bottom = m + row + m;
+  if (f.portrait()) {
+    layout::PutText(title, f, {m, bottom, f.w - 2 * m, 56 * u}, 44 * u);
+    bottom += 56 * u + m;
+  } else {
+    const float left = m + 160 * u + m, right = f.w - m - coin_w - m;
+    layout::PutText(title, f, {left, m, right - left, row}, 44 * u);
+  }
+  layout::Put(bar, f, {0, 0, f.w, bottom});
+  layout::Put(edge, f, {0, bottom, f.w, std::max(2.f, 4 * u)});
+  return bottom + 4 * u;
 }
 
 }  // namespace game

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ads/ad_config.h"
 #include "ads/ad_scene_objects.h"
 #include "engine/engine.h"
@@ -5,6 +7,7 @@
 #include "engine/ui.h"
 #include "frontend/splash_base.h"
 #include "game/content_reader.h"
+#include "game/frontend/screen_layout.h"
 #include "game/scene_builders.h"
 #include "game/scene_names.h"
 
@@ -55,6 +58,16 @@ void BuildSplashScene(engine::Scene& scene) {
   sub.rect = {0.1f, 0.52f, 0.8f, 0.06f};
   sub.text = c.subtitle;
   sub.fontSize = 0.045f;
+  // The title keeps its size across the screen's width whichever way the phone is held.
+  layout::AddLayoutPass(scene, [t = engine::Ref<engine::UiText>(title),
+                                s = engine::Ref<engine::UiText>(sub)](const layout::Frame& f) {
+    const float u = f.u();
+    layout::PutText(t.get(), f, layout::Box::Centred(f.w / 2, 0.43f * f.h, 0.9f * f.w, 130 * u),
+                    std::min(100 * u, 0.12f * f.w));
+    layout::PutText(s.get(), f, layout::Box::Centred(f.w / 2, 0.43f * f.h + 100 * u, 0.9f * f.w,
+                                                     50 * u),
+                    30 * u);
+  });
 
   auto& splash = scene.CreateObject("Splash");
   SplashBase* comp = nullptr;

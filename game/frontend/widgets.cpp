@@ -62,31 +62,4 @@ std::function<void()> SetActiveAction(engine::GameObject& object, bool on) {
   };
 }
 
-engine::Rect LayoutBand(const engine::Screen& screen) {
-  const engine::Rect whole{0, 0, 1, 1};
-  if (screen.width <= 0 || screen.height <= 0 || screen.width * 3 >= screen.height * 4)
-    return whole;
-  const float band = 0.75f * static_cast<float>(screen.width) / static_cast<float>(screen.height);
-  return {0, (1 - band) / 2, 1, band};
-}
-
-namespace {
-void Fit(engine::GameObject& object, const engine::Rect& band) {
-  for (engine::UiElement* e : object.GetComponents<engine::UiElement>()) {
-    if (e->rect == engine::Rect{0, 0, 1, 1}) continue;
-    e->rect.y = band.y + e->rect.y * band.h;
-    e->rect.h *= band.h;
-    if (auto* t = dynamic_cast<engine::UiText*>(e)) t->fontSize *= band.h;
-  }
-  for (engine::GameObject* child : object.children())
-    if (child) Fit(*child, band);
-}
-}  // namespace
-
-void FitToScreen(engine::GameObject& root, const engine::Screen& screen) {
-  const engine::Rect band = LayoutBand(screen);
-  if (band == engine::Rect{0, 0, 1, 1}) return;
-  Fit(root, band);
-}
-
 }  // namespace game::frontend_ui

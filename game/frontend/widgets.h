@@ -1,6 +1,7 @@
 #pragma once
-// Building blocks of the front-end screens: panels, texts, images, bars and buttons placed by
-// screen-fraction rectangles, in the game's colours. A button's object is named after the
+// Building blocks of the front-end screens: panels, texts, images, bars and buttons in the
+// game's colours (placed by screen-fraction rectangles, which a screen's layout pass sets for
+// the screen's shape: game/frontend/screen_layout.h). A button's object is named after the
 // operation it is bound to; Bind() ties a button to an operation of a scene component without
 // letting the button outlive the component.
 #include <functional>
@@ -62,15 +63,5 @@ std::function<void()> Bind(T& component, void (T::*operation)(Args...), Args... 
 
 // Shows or hides an object, for the scene's own wiring (help panel, dialogues).
 std::function<void()> SetActiveAction(engine::GameObject& object, bool on);
-
-// The screens are laid out for landscape screens from 16:9 down to 4:3. A narrower screen (a
-// phone held upright) would squeeze every widget and break its labels, so there a layout keeps
-// its shape instead: it goes into a 4:3 band across the middle of the screen. This is that band
-// (the whole screen when it is 4:3 or wider).
-engine::Rect LayoutBand(const engine::Screen& screen);
-// Fits the widgets under `root` into the band: rectangles and text sizes follow it, while
-// full-screen panels (backdrops, dims, loading panels) still cover the whole screen. Run once,
-// after the layout is built.
-void FitToScreen(engine::GameObject& root, const engine::Screen& screen);
 
 }  // namespace game::frontend_ui

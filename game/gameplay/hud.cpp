@@ -5,8 +5,11 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "engine/ui_layer.h"
+#include "game/frontend/column_dialog.h"
+#include "game/frontend/options_dialog.h"
 #include "game/frontend/widgets.h"
 #include "game/gameplay/content.h"
+#include "game/gameplay/result_dialogs.h"
 #include "mission/game_controller.h"
 #include "mission/game_exit_on_back.h"
 
@@ -25,28 +28,6 @@ constexpr int kHudOrder = 10;
 constexpr int kPanelOrder = ui::kDialogOrder;
 constexpr int kOverPanelOrder = ui::kDialogOrder + 20;
 constexpr int kLoadingOrder = ui::kLoadingOrder;
-
-// `over_panel`: it opens above another dialog, whose buttons must not show through its frame.
-// Each dialog is an interface layer of its own: while it is up it holds the pointer, so play
-// lets the mouse go to answer it.
-GameObject& Dialog(Scene& scene, GameObject* parent, const std::string& name,
-                   const std::string& title, engine::Color title_color, int order,
-                   bool over_panel = false) {
-  auto& dim = ui::Panel(scene, parent, name, {0, 0, 1, 1}, ui::colors::kDim, order);
-  GameObject& o = dim.gameObject();
-  o.AddComponent<engine::UiLayer>();
-  engine::Color frame = ui::colors::kPanel;
-  if (over_panel) frame.a = 1;
-  ui::Panel(scene, &o, name + "Frame", {0.3f, 0.2f, 0.4f, 0.6f}, frame, order + 1);
-  ui::Text(scene, &o, name + "Title", {0.3f, 0.23f, 0.4f, 0.1f}, title, 0.06f, title_color,
-           engine::TextAlign::Center, order + 2);
-  return o;
-}
-
-// The n-th button of a dialog's column.
-Rect Row(int n) {
-  return {0.38f, 0.4f + 0.1f * static_cast<float>(n), 0.24f, 0.08f};
-}
 
 }  // namespace
 
@@ -88,7 +69,8 @@ Game_Dialogues BuildGameplayHud(Scene& scene, GameController& controller,
   }
 
   // Pause, help and exit panels.
-  GameObject& pause = Dialog(scene, &hud, "PauseMenu", "Paused", ui::colors::kText, kPanelOrder);
+  ui::ColumnDialog pause_dialog(scene, &hud, "PauseMenu", "Paused", ui::colors::kText, kPanelOrder);
+  GameObject& pause = pause_dialog.root();
   d.PauseMenu = &pause;
   // The pause button freezes the game and opens this menu; resuming closes it again.
   auto pause_game = ui::Bind(controller, &C::PauseGame);
@@ -100,79 +82,47 @@ Game_Dialogues BuildGameplayHud(Scene& scene, GameController& controller,
         show();
       },
       kHudOrder);
-  ui::Button(
-      scene, &pause, "ResumeGame", Row(0), "Resume", ui::colors::kGreen,
-      [resume_game, hide = ui::SetActiveAction(pause, false)] {
-        resume_game();
-        hide();
-      },
-      kPanelOrder + 2);
-  ui::Button(scene, &pause, "RetryLevel", Row(1), "Retry", ui::colors::kSlate,
-             ui::Bind(controller, &C::RetryLevel), kPanelOrder + 2);
-  ui::Button(scene, &pause, "MainMenu", Row(2), "Main menu", ui::colors::kSlate,
-             ui::Bind(controller, &C::MainMenu), kPanelOrder + 2);
+  pause_dialog.Button("ResumeGame", "Resume", ui::colors::kGreen,
+                      [resume_game, hide = ui::SetActiveAction(pause, false)] {
+                        resume_game();
+                        hide();
+                      });
+  pause_dialog.Button("RetryLevel", "Retry", ui::colors::kSlate,
+                      ui::Bind(controller, &C::RetryLevel));
+  pause_dialog.Button("MainMenu", "Main menu", ui::colors::kSlate,
+                      ui::Bind(controller, &C::MainMenu));
 
-  GameObject& help =
-      Dialog(scene, &hud, "HelpScreen", "How to play", ui::colors::kGold, kOverPanelOrder, true);
+  // Help opens over the pause menu, whose buttons must not show through its frame.
+  ui::ColumnDialog help_dialog(scene, &hud, "HelpScreen", "How to play", ui::colors::kGold,
+                               kOverPanelOrder, /*opaque_frame=*/true);
+  GameObject& help = help_dialog.root();
   d.HelpScreen = &help;
   const std::string help_text = content.HelpText.empty()
                                     ? "Move with the stick, look by dragging, fire with the "
                                       "trigger. Follow the instruction at the top."
                                     : content.HelpText;
-  ui::Text(scene, &help, "HelpText", {0.32f, 0.34f, 0.36f, 0.26f}, help_text, 0.03f,
-           ui::colors::kText, engine::TextAlign::Center, kOverPanelOrder + 2);
-  ui::Button(scene, &help, "HideHelp", Row(3), "Close", ui::colors::kSlate,
-             ui::SetActiveAction(help, false), kOverPanelOrder + 2);
-  ui::Button(scene, &pause, "ShowHelp", Row(3), "Help", ui::colors::kSlate,
-             ui::SetActiveAction(help, true), kPanelOrder + 2);
+  help_dialog.Line("HelpText", help_text, 26, ui::colors::kText, 6);
+  help_dialog.Button("HideHelp", "Close", ui::colors::kSlate, ui::SetActiveAction(help, false));
+  pause_dialog.Button("ShowHelp", "Help", ui::colors::kSlate, ui::SetActiveAction(help, true));
+  // The options open over the pause menu; the game stays paused under them.
+  GameObject& options = BuildOptionsDialog(scene, &hud, kOverPanelOrder + 20);
+  pause_dialog.Button("OpenOptions", "Options", ui::colors::kSlate,
+                      ui::SetActiveAction(options, true));
+  pause_dialog.Finish(scene);
+  help_dialog.Finish(scene);
 
-  GameObject& exit =
-      Dialog(scene, &hud, "GameExit", "Leave the mission?", ui::colors::kText, kOverPanelOrder);
+  ui::ColumnDialog exit_dialog(scene, &hud, "GameExit", "Leave the mission?", ui::colors::kText,
+                               kOverPanelOrder);
+  GameObject& exit = exit_dialog.root();
   d.GameExit = &exit;
-  ui::Button(scene, &exit, "MainMenu", Row(0), "Main menu", ui::colors::kRed,
-             ui::Bind(controller, &C::MainMenu), kOverPanelOrder + 2);
-  ui::Button(scene, &exit, "HideExit", Row(1), "Stay", ui::colors::kSlate,
-             ui::SetActiveAction(exit, false), kOverPanelOrder + 2);
+  exit_dialog.Button("MainMenu", "Main menu", ui::colors::kRed, ui::Bind(controller, &C::MainMenu));
+  exit_dialog.Button("HideExit", "Stay", ui::colors::kSlate, ui::SetActiveAction(exit, false));
+  exit_dialog.Finish(scene);
   hud.AddComponentWith<mission::GameExitOnBack>(
       [&](mission::GameExitOnBack& b) { b.GameExit = &exit; });
 
-  // Result dialogs. Both win dialogs offer a replay and the way back, and pay the win bonus.
-  auto AddWinButtons = [&](GameObject& dialog) {
-    ui::Button(scene, &dialog, "RetryLevel", Row(1), "Play again", ui::colors::kSlate,
-               ui::Bind(controller, &C::RetryLevel), kPanelOrder + 2);
-    ui::Button(scene, &dialog, "MainMenu", Row(2), "Main menu", ui::colors::kSlate,
-               ui::Bind(controller, &C::MainMenu), kPanelOrder + 2);
-    AddWinBonus(dialog);
-  };
-  GameObject& complete =
-      Dialog(scene, &hud, "LevelComplete", "Level complete", ui::colors::kGold, kPanelOrder);
-  d.LevelComplete = &complete;
-  ui::Button(scene, &complete, "NextLevel", Row(0), "Next level", ui::colors::kGreen,
-             ui::Bind(controller, &C::NextLevel), kPanelOrder + 2);
-  AddWinButtons(complete);
-
-  GameObject& final_complete =
-      Dialog(scene, &hud, "FinalComplete", "The wilds are yours", ui::colors::kGold, kPanelOrder);
-  d.FinalComplete = &final_complete;
-  ui::Text(scene, &final_complete, "FinalCompleteText", {0.32f, 0.32f, 0.36f, 0.06f},
-           "Every level is complete.", 0.03f, ui::colors::kText, engine::TextAlign::Center,
-           kPanelOrder + 2);
-  AddWinButtons(final_complete);
-
-  GameObject& failed =
-      Dialog(scene, &hud, "LevelFailed", "Level failed", ui::colors::kRed, kPanelOrder);
-  d.LevelFailed = &failed;
-  GameObject& reason = scene.CreateObject("ReasonObject", &failed);
-  d.ReasonObject = &reason;
-  d.GameOverLogo = &ui::Image(scene, &reason, "GameOverLogo", {0.47f, 0.31f, 0.06f, 0.08f}, "",
-                              ui::colors::kRed, kPanelOrder + 2);
-  d.GameOverText = &ui::Text(scene, &reason, "GameOverText", {0.32f, 0.39f, 0.36f, 0.06f}, "",
-                             0.03f, ui::colors::kText, engine::TextAlign::Center, kPanelOrder + 2);
-  reason.SetActive(false);
-  ui::Button(scene, &failed, "RetryLevel", Row(1), "Try again", ui::colors::kGreen,
-             ui::Bind(controller, &C::RetryLevel), kPanelOrder + 2);
-  ui::Button(scene, &failed, "MainMenu", Row(2), "Main menu", ui::colors::kSlate,
-             ui::Bind(controller, &C::MainMenu), kPanelOrder + 2);
+  // Result dialogs: what a win earned, why a loss came.
+  BuildResultDialogs(scene, hud, controller, kPanelOrder, d);
 
   auto& loading =
       ui::Panel(scene, &hud, "LoadingScreen", {0, 0, 1, 1}, ui::colors::kBackdrop, kLoadingOrder);
@@ -180,9 +130,7 @@ Game_Dialogues BuildGameplayHud(Scene& scene, GameController& controller,
   ui::Text(scene, &loading.gameObject(), "LoadingText", {0.3f, 0.45f, 0.4f, 0.1f}, "Loading...",
            0.05f, ui::colors::kText, engine::TextAlign::Center, kLoadingOrder + 1);
 
-  for (GameObject* o :
-       {&pause, &help, &exit, &complete, &final_complete, &failed, &loading.gameObject()})
-    o->SetActive(false);
+  for (GameObject* o : {&pause, &help, &exit, &loading.gameObject()}) o->SetActive(false);
   return d;
 }
 

@@ -17,8 +17,6 @@ namespace {
 
 // The levels the counter keeps targets for.
 constexpr int kCountedLevels = 15;
-// The guns' look for character n is entry n - 1, repeating for a longer roster.
-const std::vector<std::string> kGunLooks = {"metal", "camo", "hunter"};
 
 // The character the controller will put in control, by the same rule it uses.
 int StartingCharacter(const GameController& controller) {
@@ -38,7 +36,8 @@ int StartingCharacter(const GameController& controller) {
 
 GameManagerScript& AddKillCounter(engine::Scene& scene, const GameController& controller,
                                   const KillCounterTexts& texts,
-                                  const std::vector<LevelContent>& levels) {
+                                  const std::vector<LevelContent>& levels,
+                                  const std::vector<CharacterContent>& roster) {
   engine::GameObject& object = scene.CreateObject("GameManagerScript");
   auto& die = object.AddComponentWith<engine::AudioSource>(
       [](engine::AudioSource& a) { a.clip = std::string(platform::clips::kScream); });
@@ -59,8 +58,10 @@ GameManagerScript& AddKillCounter(engine::Scene& scene, const GameController& co
       c.Spawnpoints.push_back(level.PrimaryPlayer.SpawnPoint);
     if (player)
       for (engine::GameObject* part : fps::GunParts(*player)) c.GunsParts.emplace_back(part);
+    // The guns' look for character n is entry n - 1: each character's own (characters.json).
     for (size_t i = 0; i < controller.Players.size(); ++i)
-      c.materials.push_back(kGunLooks[i % kGunLooks.size()]);
+      c.materials.push_back(i < roster.size() ? WeaponLookOf(roster[i], i)
+                                              : WeaponLookOf(CharacterContent{}, i));
   });
 
   // The count means something only where there is something to hunt.

@@ -6,17 +6,21 @@
 
 #include "ads/ad_config.h"
 #include "ads/ad_scene_objects.h"
+#include "ads/play_banner_placement.h"
 #include "creatures/creature_prefab.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/gui.h"
 #include "engine/scene.h"
 #include "frontend/music.h"
 #include "game/frontend/characters.h"
+#include "game/frontend/widgets.h"
 #include "game/gameplay/captions.h"
 #include "game/gameplay/characters.h"
 #include "game/gameplay/content.h"
 #include "game/gameplay/creature_content.h"
 #include "game/gameplay/hud.h"
+#include "game/gameplay/hud_layout.h"
 #include "game/gameplay/kill_counter.h"
 #include "game/gameplay/level_content.h"
 #include "game/gameplay/level_world.h"
@@ -72,7 +76,11 @@ SFX_Objects BuildSounds(engine::Scene& scene, const GameplayContent& content) {
 
 void BuildGamePlayScene(engine::Scene& scene) {
   const GameplayContent content = LoadGameplayContent();
-  AddAdController(scene, LoadAdConfig(engine::Engine::Get().assets()));
+  const AdConfig ads = LoadAdConfig(engine::Engine::Get().assets());
+  AddAdController(scene, ads);
+  scene.CreateObject("PlayBannerPlacement")
+      .AddComponentWith<PlayBannerPlacement>(
+          [&](PlayBannerPlacement& p) { p.playPosition = ads.playBannerPosition; });
 
   engine::GameObject& root = scene.CreateObject("GameController");
   root.tag = std::string(GameManager::ControllerTag);
@@ -104,7 +112,8 @@ void BuildGamePlayScene(engine::Scene& scene) {
     if (engine::GameObject* world = controller.Levels[playing - 1].LevelObject.get())
       BuildLevelNavigation(scene.engine(), *world, playing);
 
-  controller.Players = BuildCharacters(scene, ReadCharacters());
+  const std::vector<CharacterContent> roster = ReadCharacters();
+  controller.Players = BuildCharacters(scene, roster);
   // The survivor plays the hunters' missions: the creatures hunt it and take its blows.
   AddCreatureHubs(scene);
   InstallSurvivorHunting();
@@ -112,7 +121,8 @@ void BuildGamePlayScene(engine::Scene& scene) {
   controller.Game_Elements = BuildGameplayHud(scene, controller, content, &kills);
   AddCaptions(scene, nullptr, kCaptionOrder);
   AddPlayAssists(scene);
-  AddKillCounter(scene, controller, kills, levels);
+  AddKillCounter(scene, controller, kills, levels, roster);
+  AddHudLayout(scene);
   // The kit's pause (Escape, or leaving the window) opens the in-game menu; its game modes
   // choose among the creature groups of the level being played.
   std::vector<engine::GameObject*> groups;
@@ -124,6 +134,14 @@ void BuildGamePlayScene(engine::Scene& scene) {
           groups.push_back(o.get());
   if (groups.size() != kCreatureGroupCount) groups.clear();
   MainMenus& menu = presentation::BuildMainMenus(scene, groups);
+  // The in-game menu in the game's own type and colours: the interface skin it copies its
+  // styles from, and its text colours.
+  engine::GuiSkin& skin = scene.engine().gui().skin;
+  skin.font = "DejaVuSans";
+  skin.button.background = frontend_ui::colors::kSlate;
+  skin.box.background = frontend_ui::colors::kPanel;
+  menu.btnTextColor = frontend_ui::colors::kText;
+  menu.btnActiveTextColor = frontend_ui::colors::kGold;
   // The menu's options set the hour of the level being played.
   sky::SkyController* sky = nullptr;
   Weather_changer* cycle = nullptr;

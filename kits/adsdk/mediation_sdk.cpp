@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 
 #include "engine/engine.h"
@@ -109,6 +110,7 @@ void MediationSdk::Configure(const FillConfig& fill) {
   fill_.failureRate = Sane(fill.failureRate, 0.f, 0.f, 1.f);
   fill_.rewardedVideoSeconds = Sane(fill.rewardedVideoSeconds, 15.f, 0.f, 3600.f);
   fill_.interstitialCloseAfterSeconds = Sane(fill.interstitialCloseAfterSeconds, 5.f, 0.f, 3600.f);
+  fill_.interstitialIntervalSeconds = Sane(fill.interstitialIntervalSeconds, 90.f, 0.f, 86400.f);
   rng_.seed(fill_.seed);
   std::ostringstream line;
   line << "Configure latency=" << fill_.loadLatencySeconds << " failureRate=" << fill_.failureRate
@@ -143,6 +145,27 @@ void MediationSdk::Tick() {
   });
   for (auto& p : ready) p.fire();
   UpdateFullScreen(now);
+  FollowScreen();
+}
+
+void MediationSdk::FollowScreen() {
+  if (!engine_ || hook_alive_.expired()) return;
+  const engine::Screen& screen = engine_->screen();
+  if (screen.width == screen_w_ && screen.height == screen_h_) return;
+  const bool first = screen_w_ == 0;
+  screen_w_ = screen.width;
+  screen_h_ = screen.height;
+  if (first) return;
+  // A rotated device: banners and the full-screen state are laid out for the new shape at once.
+  for (auto& [unit, banner] : banners_)
+    if (banner.has_creative) {
+      banner.view.SetVisible(banner.visible);
+      banner.view.Place(*engine_, banner.position, banner.size, CreativeAt(banner.creative));
+    }
+  if (full_.kind != FullScreenKind::None) {
+    BuildFullScreenView();
+    RefreshFullScreenView(Now());
+  }
 }
 
 // ---- Start-up --------------------------------------------------------------------------
@@ -261,8 +284,53 @@ void MediationSdk::StartLoad(AdKind kind, const std::string& ad_unit_id) {
   slot->state = LoadState::Loading;
   const uint64_t ticket = slot->ticket = ++next_ticket_;
   const bool failed = DrawFailure();
+  // The latest few hundred are enough for any check; a long session does not grow it.
+  if (server_requests_.size() >= 256) server_requests_.erase(server_requests_.begin());
+  server_requests_.push_back({kind == AdKind::Banner         ? "banner"
+                              : kind == AdKind::Interstitial ? "interstitial"
+                                                             : "rewarded",
+                              ad_unit_id, CanCollectPersonalInfo()});
+  if (kind == AdKind::Interstitial) {
+    ScheduleInterstitialFill(ad_unit_id, ticket, failed);
+    return;
+  }
   Queue(fill_.loadLatencySeconds,
         [this, kind, ad_unit_id, ticket, failed] { FinishLoad(kind, ad_unit_id, ticket, failed); });
+}
+
+double MediationSdk::InterstitialFillsFrom() const {
+  if (fill_.interstitialAfterFirstLevel && !level_played_)
+    return std::numeric_limits<double>::infinity();
+  return interstitial_shown_ ? interstitial_shown_at_ + fill_.interstitialIntervalSeconds : 0.0;
+}
+
+void MediationSdk::ScheduleInterstitialFill(const std::string& ad_unit_id, uint64_t ticket,
+                                            bool failed) {
+  const double from = InterstitialFillsFrom();
+  if (std::isinf(from)) {
+    held_interstitials_.push_back({ad_unit_id, ticket, failed});
+    return;
+  }
+  // A failed load is told after the plain latency: only a fill waits for its slot.
+  const double due =
+      failed ? Now() + fill_.loadLatencySeconds : std::max(Now() + fill_.loadLatencySeconds, from);
+  Queue(due - Now(), [this, ad_unit_id, ticket, failed] {
+    if (!failed && Now() < InterstitialFillsFrom()) {
+      // Another interstitial was shown meanwhile: this one waits for the next slot.
+      ScheduleInterstitialFill(ad_unit_id, ticket, failed);
+      return;
+    }
+    FinishLoad(AdKind::Interstitial, ad_unit_id, ticket, failed);
+  });
+}
+
+void MediationSdk::NoteLevelPlayed() {
+  Record("NoteLevelPlayed");
+  if (level_played_) return;
+  level_played_ = true;
+  std::vector<Held> held;
+  held.swap(held_interstitials_);
+  for (const Held& h : held) ScheduleInterstitialFill(h.ad_unit, h.ticket, h.failed);
 }
 
 void MediationSdk::FinishLoad(AdKind kind, const std::string& ad_unit_id, uint64_t ticket,
@@ -280,9 +348,10 @@ void MediationSdk::FinishLoad(AdKind kind, const std::string& ad_unit_id, uint64
       }
       banner.state = LoadState::Ready;
       banner.has_creative = true;
+      banner.creative = creatives_served_++;
       if (engine_) {
         banner.view.SetVisible(banner.visible);
-        banner.view.Place(*engine_, banner.position, banner.size, CreativeAt(creatives_served_++));
+        banner.view.Place(*engine_, banner.position, banner.size, CreativeAt(banner.creative));
       }
       const float height = engine_ ? BannerSizePixels(banner.size, engine_->screen()).height : 0;
       OnAdLoadedEvent.Emit(ad_unit_id, height);
@@ -329,6 +398,30 @@ void MediationSdk::ShowBanner(const std::string& ad_unit_id, bool visible) {
   it->second.view.SetVisible(visible);
 }
 
+void MediationSdk::SetBannerPosition(const std::string& ad_unit_id, BannerPosition position) {
+  Record("SetBannerPosition " + ad_unit_id + " " + std::to_string(static_cast<int>(position)));
+  auto it = banners_.find(ad_unit_id);
+  if (it == banners_.end() || !it->second.handler) return;
+  BannerSlot& banner = it->second;
+  if (banner.position == position) return;
+  banner.position = position;
+  if (banner.has_creative && engine_ && !hook_alive_.expired()) {
+    banner.view.SetVisible(banner.visible);
+    banner.view.Place(*engine_, banner.position, banner.size, CreativeAt(banner.creative));
+  }
+}
+
+bool MediationSdk::BannerArea(const std::string& ad_unit_id, engine::Rect* area) const {
+  auto it = banners_.find(ad_unit_id);
+  if (it == banners_.end() || !it->second.has_creative || !it->second.view.visible() || !engine_ ||
+      hook_alive_.expired())
+    return false;
+  const BannerSlot& banner = it->second;
+  *area = BannerRect(banner.position, BannerSizePixels(banner.size, engine_->screen()),
+                     engine_->screen());
+  return true;
+}
+
 void MediationSdk::DestroyBanner(const std::string& ad_unit_id) {
   Record("DestroyBanner " + ad_unit_id);
   auto it = banners_.find(ad_unit_id);
@@ -367,6 +460,8 @@ void MediationSdk::ShowInterstitial(const std::string& ad_unit_id) {
     error = "no interstitial ready";
   else if (full_.kind != FullScreenKind::None)
     error = "another advertisement is on screen";
+  else if (Now() < InterstitialFillsFrom())
+    error = "frequency cap";  // one filled for another unit was just shown
   if (!error.empty()) {
     Queue(0, [this, ad_unit_id, error] { OnInterstitialFailedEvent.Emit(ad_unit_id, error); });
     return;
@@ -423,10 +518,29 @@ bool MediationSdk::HasRewardedVideo(const std::string& ad_unit_id) const {
 // ---- The full-screen state ---------------------------------------------------------------
 
 bool MediationSdk::OpenFullScreen(FullScreenKind kind, const std::string& ad_unit_id) {
-  full_ = {kind, ad_unit_id, Now()};
+  if (kind == FullScreenKind::None) return false;
+  full_ = {kind, ad_unit_id, Now(),
+           kind == FullScreenKind::ConsentDialog ? 0 : creatives_served_++};
+  if (kind == FullScreenKind::Interstitial) {
+    interstitial_shown_ = true;
+    interstitial_shown_at_ = full_.started_at;
+    std::ostringstream line;
+    line << std::fixed << std::setprecision(1) << "Ads SDK: interstitial shown at "
+         << full_.started_at << " s with AdUnit: " << ad_unit_id;
+    engine::log::Info(line.str());
+  }
   if (!engine_ || hook_alive_.expired()) return true;
+  BuildFullScreenView();
+  engine_->input().SetBlocked(true);
+  // The player cannot play under it: the game's clock and sound wait for it to close.
+  engine_->HoldGameTime(kTimeHolder);
+  RefreshFullScreenView(Now());
+  return true;
+}
+
+void MediationSdk::BuildFullScreenView() {
   FullScreenView::Actions actions;
-  switch (kind) {
+  switch (full_.kind) {
     case FullScreenKind::Interstitial:
     case FullScreenKind::RewardedVideo:
       actions.close = [this] { CloseFullScreen(); };
@@ -436,16 +550,9 @@ bool MediationSdk::OpenFullScreen(FullScreenKind kind, const std::string& ad_uni
       actions.decline = [this] { AnswerConsentDialog(false); };
       break;
     case FullScreenKind::None:
-      return false;
+      return;
   }
-  const Creative& creative =
-      kind == FullScreenKind::ConsentDialog ? CreativeAt(0) : CreativeAt(creatives_served_++);
-  full_view_.Open(*engine_, kind, creative, std::move(actions));
-  engine_->input().SetBlocked(true);
-  // The player cannot play under it: the game's clock and sound wait for it to close.
-  engine_->HoldGameTime(kTimeHolder);
-  RefreshFullScreenView(Now());
-  return true;
+  full_view_.Open(*engine_, full_.kind, CreativeAt(full_.creative), std::move(actions));
 }
 
 void MediationSdk::EndFullScreen() {
@@ -612,6 +719,7 @@ void MediationSdk::ShowConsentDialog() {
     return;
   }
   consent_dialog_ready_ = false;
+  engine::log::Info("Ads SDK: consent dialog shown");
   OpenFullScreen(FullScreenKind::ConsentDialog, "");
   Queue(0, [this] { OnConsentDialogShownEvent.Emit(); });
 }
@@ -619,6 +727,7 @@ void MediationSdk::ShowConsentDialog() {
 bool MediationSdk::AnswerConsentDialog(bool accept) {
   if (full_.kind != FullScreenKind::ConsentDialog) return false;
   Record(accept ? "AnswerConsentDialog accept" : "AnswerConsentDialog decline");
+  engine::log::Info(accept ? "Ads SDK: consent accepted" : "Ads SDK: consent declined");
   EndFullScreen();
   RecordConsent(accept ? ConsentStatus::Consented : ConsentStatus::Denied);
   Queue(0, [this] { OnConsentDialogDismissedEvent.Emit(); });

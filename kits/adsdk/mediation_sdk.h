@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/event.h"
+#include "engine/ui.h"
 #include "kits/adsdk/ad_views.h"
 #include "kits/adsdk/sdk_types.h"
 
@@ -44,6 +45,8 @@ class MediationSdk {
   // Requests work from this call on; the initialised event follows.
   void Initialize(const std::string& ad_unit_id);
   bool IsInitialized() const { return initialized_; }
+  // The initialised event has been sent: the SDK knows the user's region from here on.
+  bool IsReady() const { return init_done_; }
   // Per-identifier handlers; a request for an identifier without one fails.
   void LoadBannerPlugins(const std::vector<std::string>& ad_unit_ids);
   void LoadInterstitialPlugins(const std::vector<std::string>& ad_unit_ids);
@@ -53,6 +56,10 @@ class MediationSdk {
   void RequestBanner(const std::string& ad_unit_id, BannerPosition position, MaxBannerSize max_size,
                      const std::string& keywords, const std::string& user_data_keywords);
   void ShowBanner(const std::string& ad_unit_id, bool visible);
+  // Moves a banner (and the next one loaded for the unit) to another place on the screen.
+  void SetBannerPosition(const std::string& ad_unit_id, BannerPosition position);
+  // Where a loaded, visible banner sits, as a fraction of the screen; false when there is none.
+  bool BannerArea(const std::string& ad_unit_id, engine::Rect* area) const;
   void DestroyBanner(const std::string& ad_unit_id);
   bool IsBannerLoaded(const std::string& ad_unit_id) const;
   bool IsBannerVisible(const std::string& ad_unit_id) const;  // loaded and shown
@@ -62,6 +69,9 @@ class MediationSdk {
                            const std::string& user_data_keywords);
   void ShowInterstitial(const std::string& ad_unit_id);
   bool IsInterstitialReady(const std::string& ad_unit_id) const;
+  // The app has seen a level played in this process: paced interstitials may fill from now on.
+  void NoteLevelPlayed();
+  bool levelPlayed() const { return level_played_; }
 
   // --- Rewarded videos ----------------------------------------------------------------
   void RequestRewardedVideo(const std::string& ad_unit_id,
@@ -115,6 +125,9 @@ class MediationSdk {
   // The app's recent calls, one line each, in order ("RequestBanner <unit> 1 3 [] []").
   const std::vector<std::string>& callLog() const { return call_log_; }
   void ClearCallLog() { call_log_.clear(); }
+  // The latest loads (up to 256) that went to the ad server, in order, and whether each carried
+  // personal data.
+  const std::vector<ServerRequest>& serverRequests() const { return server_requests_; }
 
  private:
   explicit MediationSdk(engine::Engine* engine);
@@ -132,6 +145,7 @@ class MediationSdk {
     bool visible = true;
     BannerPosition position = BannerPosition::TopCenter;
     MaxBannerSize size = MaxBannerSize::Width320Height50;
+    uint64_t creative = 0;
     BannerView view;
   };
   struct Pending {
@@ -143,6 +157,7 @@ class MediationSdk {
     FullScreenKind kind = FullScreenKind::None;
     std::string ad_unit;
     double started_at = 0;
+    uint64_t creative = 0;
   };
 
   void Tick();
@@ -162,9 +177,17 @@ class MediationSdk {
   Slot* FindSlot(AdKind kind, const std::string& ad_unit_id);
   const Slot* FindSlot(AdKind kind, const std::string& ad_unit_id) const;
   bool OpenFullScreen(FullScreenKind kind, const std::string& ad_unit_id);
+  // Builds the view of the full-screen state in `full_` for the screen as it is now.
+  void BuildFullScreenView();
   void EndFullScreen();
   void RecordConsent(ConsentStatus status);
   ConsentStatus StoredConsent() const;
+  // Real time from which an interstitial may fill; +infinity while it waits for a level.
+  double InterstitialFillsFrom() const;
+  // Schedules the end of an interstitial load for when pacing lets it fill.
+  void ScheduleInterstitialFill(const std::string& ad_unit_id, uint64_t ticket, bool failed);
+  // The screen the views were laid out for changed: lays them out again.
+  void FollowScreen();
 
   engine::Engine* engine_ = nullptr;
   std::weak_ptr<int> hook_alive_;  // expires with the engine's copy of the frame hook
@@ -185,6 +208,18 @@ class MediationSdk {
   FullScreen full_;
   FullScreenView full_view_;
   std::vector<std::string> call_log_;
+  std::vector<ServerRequest> server_requests_;
+  bool level_played_ = false;
+  bool interstitial_shown_ = false;
+  double interstitial_shown_at_ = 0;
+  // Interstitial loads waiting for a level to be played: unit, ticket, drawn outcome.
+  struct Held {
+    std::string ad_unit;
+    uint64_t ticket = 0;
+    bool failed = false;
+  };
+  std::vector<Held> held_interstitials_;
+  int screen_w_ = 0, screen_h_ = 0;
 };
 
 }  // namespace adsdk

@@ -67,6 +67,21 @@ struct FillConfig {
   bool publisherWhitelisted = false;
   std::string rewardLabel = "Coins";
   float rewardAmount = 100.f;
+  // Pacing, as a mediation server applies it: an interstitial fills at most once per this many
+  // real seconds, counted from the last one shown, and (when `interstitialAfterFirstLevel` is
+  // set) not before the app has reported a level played in this process. A load asked for
+  // sooner stays under way until it may fill.
+  float interstitialIntervalSeconds = 90.f;
+  bool interstitialAfterFirstLevel = true;
+};
+
+// One request as it left for the ad server. Without consent (or where the user asked not to be
+// tracked) the SDK strips keywords, location and customer identifier: the request is
+// contextual only.
+struct ServerRequest {
+  std::string kind;  // "banner", "interstitial", "rewarded"
+  std::string adUnit;
+  bool personalised = false;
 };
 
 }  // namespace adsdk

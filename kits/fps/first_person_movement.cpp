@@ -1,5 +1,6 @@
 #include "kits/fps/first_person_movement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/engine.h"
@@ -36,7 +37,16 @@ void FirstPersonMovement::OnUpdate() {
     sprintActive = false;
     if (!sprint_key) cancelSprint = false;
   } else {
-    sprintActive = sprint_key && inputY > 0 && !crouched && grounded;
+    sprintActive = sprint_key && inputY > 0 && !crouched && grounded && !winded_;
+  }
+  if (sprintSeconds > 0) {
+    if (sprintActive) {
+      breath_ = std::max(0.f, breath_ - dt / sprintSeconds);
+      if (breath_ <= 0) winded_ = true;
+    } else {
+      breath_ = std::min(1.f, breath_ + dt / std::max(sprintRecoverySeconds, 1e-3f));
+      if (breath_ >= 1.f / 3.f) winded_ = false;
+    }
   }
 
   const float speed = crouched ? crouchSpeed : (sprintActive ? sprintSpeed : walkSpeed);
@@ -53,7 +63,18 @@ void FirstPersonMovement::OnUpdate() {
     crouched = false;
   }
   vertical_speed_ -= gravity * dt;
-  const engine::Vec3 delta = wish * speed * dt + engine::kUp * (vertical_speed_ * dt);
+  // Speed builds up and falls away at walkSpeed per accelerationSeconds (a character's
+  // Acceleration): so long to a walk, longer to a sprint.
+  const engine::Vec3 target = wish * speed;
+  if (accelerationSeconds > 0) {
+    const float step = walkSpeed / accelerationSeconds * dt;
+    const engine::Vec3 change = target - planar_;
+    const float length = glm::length(change);
+    planar_ = length <= step ? target : planar_ + change * (step / length);
+  } else {
+    planar_ = target;
+  }
+  const engine::Vec3 delta = planar_ * dt + engine::kUp * (vertical_speed_ * dt);
 
   const float falling_speed = -vertical_speed_;
   if (controller_) {

@@ -28,6 +28,12 @@ class FirstPersonMovement : public engine::Component {
   float drownDamagePerSecond = 15.f;  // afterwards
   float fallDamageSpeed = 18.f;       // landing faster than this hurts
   float fallDamagePerSpeed = 6.f;
+  // Seconds from standing to walking speed (and back); 0 moves at full speed at once.
+  float accelerationSeconds = 0.f;
+  // How long a sprint lasts from a full breath; 0 never tires. A spent sprint comes back over
+  // `sprintRecoverySeconds` and can be used again once a third of it is back.
+  float sprintSeconds = 0.f;
+  float sprintRecoverySeconds = 4.f;
 
   // The movement inputs of this frame (-1 .. 1), read from the input unless the player is
   // paused or dead.
@@ -44,12 +50,17 @@ class FirstPersonMovement : public engine::Component {
   void OnUpdate() override;
 
   float eyeHeight() const { return crouched ? crouchEyeHeight : standEyeHeight; }
+  // 0 .. 1 of the sprint left; 1 when sprinting never tires.
+  float sprintLeft() const { return sprintSeconds > 0 ? breath_ : 1.f; }
   engine::Vec3 velocity() const { return velocity_; }
 
  private:
   engine::Ref<engine::CharacterController> controller_;
   engine::Ref<FirstPersonPlayer> player_;
   engine::Vec3 velocity_{0, 0, 0};
+  engine::Vec3 planar_{0, 0, 0};  // the horizontal velocity the player has built up
+  float breath_ = 1.f;
+  bool winded_ = false;
   float vertical_speed_ = 0;
   float under_water_for_ = 0;
 };

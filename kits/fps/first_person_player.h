@@ -44,7 +44,7 @@ class FirstPersonPlayer : public engine::Component, public engine::Damageable {
 
   // Sounds of the player that are not footsteps or weapons.
   engine::Ref<engine::AudioSource> otherfx;
-  std::string painClip{platform::clips::kHit};
+  std::string painClip{platform::clips::kPlayerPain};
   std::string deathClip{platform::clips::kDeath};
   std::string drownClip{platform::clips::kDrownDeath};
 

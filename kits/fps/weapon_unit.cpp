@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "kits/fps/first_person_look.h"
 #include "kits/fps/hooks.h"
 #include "kits/fps/npc_damage.h"
 #include "kits/fps/tracer.h"
@@ -39,6 +40,11 @@ bool WeaponUnit::Fire() {
   engine().noises().Report(transform().position(), shotNoiseRange, &gameObject());
   last_aims_.clear();
   for (int i = 0; i < std::max(1, projectileCount); ++i) FireProjectile();
+  if (recoilDegrees > 0) {
+    engine::GameObject* carrier = &gameObject();
+    while (carrier->parent()) carrier = carrier->parent();
+    if (auto* look = carrier->GetComponent<FirstPersonLook>()) look->Turn(0, -recoilDegrees);
+  }
   return true;
 }
 
@@ -48,7 +54,7 @@ void WeaponUnit::FireProjectile() {
   const engine::Vec3 origin = eye.position();
   // A random direction within the spread cone around the camera's forward.
   engine::Random& random = engine().random();
-  const float off = shotSpread * std::sqrt(random.Value());
+  const float off = shotSpread * std::max(spreadScale, 0.f) * std::sqrt(random.Value());
   const float around = random.Range(0.f, 360.f);
   const engine::Quat turn =
       engine::FromEuler(off * std::sin(glm::radians(around)), off * std::cos(glm::radians(around)));

@@ -29,6 +29,10 @@ class WeaponUnit : public engine::Component {
   float shotNoiseRange = 40.f;
   int projectileCount = 1;
   float shotSpread = 0.6f;  // degrees off the camera's forward, at most
+  // The carrier's steadiness: its spread is shotSpread x spreadScale, and each shot kicks its
+  // view up by recoilDegrees (the carrier's FirstPersonLook, when it has one).
+  float spreadScale = 1.f;
+  float recoilDegrees = 0.f;
   int bulletsPerMag = 12;
   int bulletsLeft = 12;  // in the magazine
   int ammo = 48;         // in reserve

@@ -143,6 +143,24 @@ void Hit(std::vector<float>& out, float rate) {
   }
 }
 
+// The player hurt: a short, low grunt, a voice's buzz through a closed mouth, falling and
+// breaking off; nothing like the creatures' cries or the dull thud of a hit.
+void PlayerPain(std::vector<float>& out, float rate) {
+  Osc saw, sub;
+  Noise breath(71);
+  LowPass mouth(700, rate), air(1200, rate);
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    const float u = t / len;
+    const float f = 210.f - 70.f * u;
+    mouth.SetCutoff(900.f - 450.f * u, rate);
+    const float voice = mouth(saw.Saw(f, rate) + 0.5f * sub.Sine(f / 2, rate));
+    out[i] = (1.4f * voice + 0.25f * air(breath.Next())) * Attack(t, 0.012f) * Decay(t, 0.16f) *
+             Tail(t, len, 0.06f);
+  }
+}
+
 // A voice-like cry: a buzzing saw through a moving formant, rising then falling, with vibrato.
 void Scream(std::vector<float>& out, float rate) {
   Osc saw, vibrato;
@@ -486,6 +504,7 @@ std::vector<float> SynthesizeClip(std::string_view name, int sample_rate) {
       {clips::kMusicLoop, MusicLoop, 0.45f},
       {clips::kReload, Reload, 0.7f},
       {clips::kHit, Hit, 0.8f},
+      {clips::kPlayerPain, PlayerPain, 0.8f},
       {clips::kRainLoop, RainLoop, 0.35f},
       {clips::kThunder, Thunder, 0.9f},
       {clips::kSwing, Swing, 0.6f},

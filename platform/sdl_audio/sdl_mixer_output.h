@@ -1,6 +1,7 @@
 #pragma once
-// Sound through SDL2_mixer: the clips of platform/clips.h synthesised at start-up, one mixer
-// channel a voice (its volume the voice's x its bus's), the master volume and the global pause.
+// Sound through SDL2_mixer's device: the clips of platform/clips.h synthesised at start-up and
+// mixed by the game's own MixBus (per-clip voice caps, bus volumes, the master volume, the
+// limiter on the master bus), which SDL_mixer's music hook hands to the device.
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,8 +10,7 @@
 #include <vector>
 
 #include "platform/audio_output.h"
-
-struct Mix_Chunk;
+#include "platform/sdl_audio/mix_bus.h"
 
 namespace platform {
 
@@ -30,30 +30,18 @@ class SdlMixerOutput final : public AudioOutput {
   void SetMasterVolume(float volume) override;
   void SetPaused(bool paused) override;
 
+  const MixBus& mix() const { return mix_; }
+
   // Told once per clip name that is not known (the window logs it).
   std::function<void(std::string_view)> onUnknownClip;
 
  private:
-  SdlMixerOutput() = default;
-  int ChannelOf(Voice voice) const;  // -1 when the voice is over or was never given
-  void ApplyVolume(int channel);
+  SdlMixerOutput();
+  static void Fill(void* self, unsigned char* stream, int bytes);
 
-  struct ChannelState {
-    Voice voice = -1;
-    AudioBus bus = AudioBus::Effects;
-    float volume = 1;  // the voice's own, before its bus
-  };
-
-  struct Clip {
-    std::vector<unsigned char> pcm;  // interleaved signed 16-bit stereo at the device rate
-    Mix_Chunk* chunk = nullptr;
-  };
-  std::map<std::string, Clip, std::less<>> clips_;
-  std::vector<ChannelState> channels_;
-  BusVolumes buses_;
+  std::map<std::string, MixBus::Samples, std::less<>> clips_;
+  MixBus mix_;
   std::vector<std::string> unknown_;
-  int serial_ = 0;
-  bool paused_ = false;
   bool opened_ = false;
 };
 

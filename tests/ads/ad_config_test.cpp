@@ -36,6 +36,12 @@ TEST(AdConfig, TheShippedFileIsCleanAndLoadsAdsWithinASecond) {
   EXPECT_EQ(c.sdkFill.failureRate, 0.f);
   EXPECT_EQ(c.sdkFill.rewardedVideoSeconds, 15.f);
   EXPECT_EQ(c.sdkFill.interstitialCloseAfterSeconds, 5.f);
+  // The first start asks before any ad; interstitials come no closer than 90 s, and only once a
+  // level has been played; play keeps the banner at the top edge, clear of the thumbs.
+  EXPECT_EQ(c.sdkFill.gdprApplies, adsdk::GdprApplicable::True);
+  EXPECT_EQ(c.sdkFill.interstitialIntervalSeconds, 90.f);
+  EXPECT_TRUE(c.sdkFill.interstitialAfterFirstLevel);
+  EXPECT_EQ(c.playBannerPosition, BannerPosition::TopCenter);
 }
 
 TEST(AdConfig, EveryMemberIsReadWithItsType) {
@@ -53,7 +59,9 @@ TEST(AdConfig, EveryMemberIsReadWithItsType) {
     "sdkFill": {"loadLatencySeconds": 2, "failureRate": 0.25, "seed": 4000000000,
                 "rewardedVideoSeconds": 30, "interstitialCloseAfterSeconds": 3,
                 "gdprApplies": "true", "doNotTrack": true, "publisherWhitelisted": true,
-                "rewardLabel": "Gems", "rewardAmount": 5}
+                "rewardLabel": "Gems", "rewardAmount": 5,
+                "interstitialIntervalSeconds": 30, "interstitialAfterFirstLevel": false},
+    "playBannerPosition": "TopRight"
   })");
   EXPECT_EQ(c.rewardedVideoAdUnitsAndroid.at(0), "fedcba9876543210fedcba9876543210");
   EXPECT_TRUE(c.bannerAdUnitsIOS.empty());
@@ -72,6 +80,9 @@ TEST(AdConfig, EveryMemberIsReadWithItsType) {
   EXPECT_TRUE(c.sdkFill.publisherWhitelisted);
   EXPECT_EQ(c.sdkFill.rewardLabel, "Gems");
   EXPECT_EQ(c.sdkFill.rewardAmount, 5.f);
+  EXPECT_EQ(c.sdkFill.interstitialIntervalSeconds, 30.f);
+  EXPECT_FALSE(c.sdkFill.interstitialAfterFirstLevel);
+  EXPECT_EQ(c.playBannerPosition, BannerPosition::TopRight);
 }
 
 TEST(AdConfig, AFaultyFileIsRefusedWithOneLineNamingTheMemberAndReason) {
@@ -108,6 +119,11 @@ TEST(AdConfig, AFaultyFileIsRefusedWithOneLineNamingTheMemberAndReason) {
        "Content ads.json: sdkFill.gdprApplies: must be one of unknown, false, true"},
       {R"({"sdkFill": {"latency": 1}})", "Content ads.json: sdkFill.latency: unknown member"},
       {R"({"sdkFill": 3})", "Content ads.json: sdkFill: must be an object"},
+      {R"({"sdkFill": {"interstitialIntervalSeconds": -5}})",
+       "Content ads.json: sdkFill.interstitialIntervalSeconds: must be a number from 0 to 86400"},
+      {R"({"playBannerPosition": "Up"})",
+       "Content ads.json: playBannerPosition: must be one of TopLeft, TopCenter, TopRight, "
+       "Centered, BottomLeft, BottomCenter, BottomRight"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -196,6 +196,23 @@ TEST_F(AdsTest, TheAdBreakCountsRealTimeSoItEndsWhileTheGameIsPaused) {
   EXPECT_EQ(eng.timeScale(), 0.f);
 }
 
+TEST_F(AdsTest, TheAdBreakCardFollowsATurnedScreenWhileItShows) {
+  eng.screen().width = 1280;
+  eng.screen().height = 720;
+  Start();  // built wide; it lives on for every later shape
+  RunFor(1);
+  eng.screen().width = 720;
+  eng.screen().height = 1280;
+  ads().ShowInterstitial();
+  Frames(1);
+  auto card = [&] { return eng.Find("AdBreakCard")->GetComponent<engine::UiPanel>()->rect; };
+  EXPECT_GT(card().w, 0.8f) << "laid out upright when it showed";
+  eng.screen().width = 1280;
+  eng.screen().height = 720;
+  Frames(1);
+  EXPECT_LT(card().w, 0.5f) << "and wide again after the turn";
+}
+
 TEST_F(AdsTest, AnInterstitialFailureDropsTheReadyFlagButNotARunningBreak) {
   Start();
   RunFor(1);
@@ -325,11 +342,14 @@ TEST_F(AdsTest, TheConsentDialogIsLoadedAndShownOnlyWhereGdprApplies) {
     sdk().Initialize(kBanner);
     Frames(1);
     if (c.force) sdk().ForceGdprApplicable();
+    // Where the answer is missing the controller may already have asked by itself.
+    const int loads = Calls("LoadConsentDialog");
     ads().LoadConsent();
-    EXPECT_EQ(Calls("LoadConsentDialog"), c.loads ? 1 : 0);
+    EXPECT_EQ(Calls("LoadConsentDialog") - loads, c.loads ? 1 : 0);
     Frames(1);
+    const int shows = Calls("ShowConsentDialog");
     ads().ShowConsent();
-    EXPECT_EQ(Calls("ShowConsentDialog"), c.shows ? 1 : 0);
+    EXPECT_EQ(Calls("ShowConsentDialog") - shows, c.shows ? 1 : 0);
     EXPECT_EQ(sdk().fullScreen() == adsdk::FullScreenKind::ConsentDialog, c.shows);
   }
   ads().GrantConsent();

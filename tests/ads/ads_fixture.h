@@ -19,6 +19,7 @@
 #include "engine/process_state.h"
 #include "engine/ui.h"
 #include "kits/adsdk/mediation_sdk.h"
+#include "platform/settings_keys.h"
 #include "platform/sqlite_settings_store.h"
 
 class AdsTest : public ::testing::Test {
@@ -37,6 +38,12 @@ class AdsTest : public ::testing::Test {
     config.IntestetailAdbreakDelay = 2;
     config.rewardedKeywords = "a,b,c";
     config.sdkFill.loadLatencySeconds = 0.1f;
+    // The SDK's pacing and the consent question have tests of their own; here interstitials
+    // fill as they load and the user answered long ago.
+    config.sdkFill.interstitialIntervalSeconds = 0;
+    config.sdkFill.interstitialAfterFirstLevel = false;
+    eng.settings().SetInt(platform::settings::kAdsConsent.key(),
+                          static_cast<int>(adsdk::ConsentStatus::Consented));
   }
   ~AdsTest() override { engine::ResetProcessState(); }
 

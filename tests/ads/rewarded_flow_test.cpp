@@ -56,6 +56,27 @@ TEST_F(RewardedFlowTest, TappingWatchVideoPaysOneHundredCoinsOnceTheVideoHasPlay
   EXPECT_TRUE(sdk().HasRewardedVideo(config.rewardedVideoAdUnitsAndroid.at(0)));  // the next one
 }
 
+TEST_F(RewardedFlowTest, TheOfferIsGreyedUntilAVideoIsReadyAndTheStatusShowsOnlyMessages) {
+  StartMenu();
+  Frames(1);
+  auto* offer = eng.Find("ShowRewardedVideo")->GetComponent<engine::UiButton>();
+  auto* line = eng.Find("Result")->GetComponent<engine::UiText>();
+  EXPECT_EQ(offer->label, "Watch a video: +100");
+  EXPECT_FALSE(offer->CanBeClicked()) << "no video is ready yet";
+  EXPECT_EQ(line->text, "Loaded");
+  EXPECT_LE(line->EffectiveAlpha(), 0.f) << "the SDK's state is not shown to the player";
+  RunFor(1);
+  EXPECT_TRUE(offer->CanBeClicked());
+  ASSERT_TRUE(Click("ShowRewardedVideo"));
+  Frames(2);
+  EXPECT_EQ(line->text, "Congratulation you got your reward");
+  EXPECT_EQ(line->EffectiveAlpha(), 1.f);
+  EXPECT_FALSE(offer->CanBeClicked()) << "the next video is still on its way";
+  RunFor(11);
+  EXPECT_EQ(line->text, "Congratulation you got your reward") << "the text itself stays";
+  EXPECT_LE(line->EffectiveAlpha(), 0.f);
+}
+
 TEST_F(RewardedFlowTest, WithoutAShowRewardTheStatusIsOneBeforeThePayout) {
   Start();
   RunFor(1);

@@ -41,6 +41,9 @@ class PersistenceTest : public testing::Test {
     log.Clear();
     eng = std::make_unique<engine::Engine>();
     persistence = app::SetUpPersistence(*eng, dir.path());
+    // A player who answered the advertising consent question on the first run: the question
+    // holds the game's time, and these runs are about what a win keeps.
+    if (kAdsConsent.Get(eng->settings()) != 4) kAdsConsent.Set(eng->settings(), 4);
     game::RegisterScenes(*eng);
     GameManager::Instance().CurrentLevel = level;
     eng->StartScene(scene);

@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/ui.h"
+#include "platform/settings_store.h"
 #include "session/game_manager.h"
 #include "tests/support/game_fixture.h"
 
@@ -236,6 +237,29 @@ TEST_F(ScriptRunTest, SkyHoldsTheHourAndSwitchesTheWeatherOfAScenesSky) {
   EXPECT_EQ(Run("wait-frames 2\nsky 23 Storm\nwait 2\n"), app::ScriptRunner::Status::Quit);
   EXPECT_FLOAT_EQ(eng->environment().hourOfDay, 23.f) << "held while the day cycle runs";
   EXPECT_EQ(eng->environment().rain, 1.f);
+}
+
+TEST_F(ScriptRunTest, ResizeAndRotateGiveTheScreenANewShape) {
+  StartIn("SplashScreen");
+  eng->screen().width = 1280;
+  eng->screen().height = 720;
+  EXPECT_EQ(Run("resize 1024 768\nrotate\n"), app::ScriptRunner::Status::Quit);
+  EXPECT_EQ(eng->screen().width, 768);
+  EXPECT_EQ(eng->screen().height, 1024);
+  EXPECT_EQ(eng->screen().orientation, engine::Orientation::Portrait);
+  std::string error;
+  EXPECT_FALSE(app::ParseScript("resize 100 720\n", &error));
+  EXPECT_EQ(error, "line 1: resize: '100' is not a size in pixels (160 .. 16384)");
+}
+
+TEST_F(ScriptRunTest, WaitActiveWaitsForTheConsentQuestionOfAFirstStart) {
+  eng->settings().DeleteKey("adsdk.consent");
+  StartIn("SplashScreen");
+  EXPECT_EQ(Run("wait-active ConsentAccept 10\nclick ConsentAccept\nwait-scene MainMenu 10\n"),
+            app::ScriptRunner::Status::Quit);
+  std::string failure;
+  EXPECT_EQ(Run("wait-active NoSuchThing 0.5\n", &failure), app::ScriptRunner::Status::Failed);
+  EXPECT_EQ(failure, "line 1: wait-active: NoSuchThing was not shown within 0.5 s");
 }
 
 }  // namespace

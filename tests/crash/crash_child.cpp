@@ -83,6 +83,9 @@ class Game {
     if (const char* log_file = std::getenv("EW_CRASH_CHILD_LOG")) engine::log::OpenFile(log_file);
     eng_ = std::make_unique<engine::Engine>();
     persistence_ = app::SetUpPersistence(*eng_, dir_);
+    // A player who answered the advertising consent question on the first run: the question
+    // holds the game's time, and a win must reach its dialog.
+    if (kAdsConsent.Get(eng_->settings()) != 4) kAdsConsent.Set(eng_->settings(), 4);
     game::RegisterScenes(*eng_);
     eng_->StartScene("MainMenu");
     Frame();

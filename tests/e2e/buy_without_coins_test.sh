@@ -1,6 +1,6 @@
 # Buying a character with too few coins changes nothing.
 source "$(dirname "$0")/lib.sh"
-cat >"$WORK/buy.script" <<'SCRIPT'
+{ consent_lines; cat <<'SCRIPT'; } >"$WORK/buy.script"
 wait-scene MainMenu
 click PlayBtn
 wait-scene PlayerSelection

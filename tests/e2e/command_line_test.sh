@@ -8,10 +8,10 @@ printf 'wait 1\njump high\n' >"$WORK/bad.script"
 "$GAME" --headless --data-dir "$WORK/d" --script "$WORK/bad.script" >"$WORK/b.out" 2>&1
 [ $? -eq 2 ] || fail "an unknown script command did not exit 2"
 grep -q "line 2: unknown command 'jump'" "$WORK/b.out" || fail "no reason for the bad script"
-printf 'wait-scene MainMenu\nclick NoSuchButton\nquit\n' >"$WORK/fail.script"
+{ consent_lines; printf 'wait-scene MainMenu\nclick NoSuchButton\nquit\n'; } >"$WORK/fail.script"
 "$GAME" --headless --data-dir "$WORK/d" --script "$WORK/fail.script" >"$WORK/c.out" 2>&1
 [ $? -eq 1 ] || fail "a failing script command did not exit 1"
-grep -q "line 2: click: no object named NoSuchButton" "$WORK/c.out" || fail "no line number"
+grep -q "line 4: click: no object named NoSuchButton" "$WORK/c.out" || fail "no line number"
 # A folder is no script, and a runaway one is refused before it is read whole.
 mkdir -p "$WORK/folder.script"
 "$GAME" --headless --data-dir "$WORK/d" --script "$WORK/folder.script" >"$WORK/e.out" 2>&1
@@ -27,7 +27,7 @@ printf 'expect-log Loaded scene SplashScreen\nwait-scene MainMenu\n' >"$WORK/ok.
 [ $? -eq 0 ] || { cat "$WORK/d.out" >&2; fail "a script without quit did not end with status 0"; }
 "$GAME" --help >"$WORK/help.out"
 [ $? -eq 0 ] || fail "--help did not exit 0"
-for word in --autoplay --data-dir --script wait-scene expect-log quit; do
+for word in --autoplay --data-dir --script wait-scene wait-active resize rotate expect-log quit; do
   grep -q -- "$word" "$WORK/help.out" || fail "--help does not list $word"
 done
 echo "command line: ok"

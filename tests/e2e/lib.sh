@@ -26,3 +26,13 @@ run() {
 has_line() {  # has_line FILE TEXT: a line containing TEXT
   grep -qF -- "$2" "$1" || fail "$1 has no line with: $2"
 }
+
+# The lines a script starts with on a fresh data folder: the first start asks the advertising
+# consent question before anything else, and the player answers it (accept unless told decline).
+consent_lines() {
+  if [ "${1:-accept}" = decline ]; then
+    printf 'wait-active ConsentDecline\nclick ConsentDecline\n'
+  else
+    printf 'wait-active ConsentAccept\nclick ConsentAccept\n'
+  fi
+}

@@ -1,6 +1,6 @@
 # A rewarded video from the main menu pays exactly 100 coins, shown on the menu.
 source "$(dirname "$0")/lib.sh"
-cat >"$WORK/reward.script" <<'SCRIPT'
+{ consent_lines; cat <<'SCRIPT'; } >"$WORK/reward.script"
 wait-scene MainMenu
 wait 1
 expect-text Show_conins_text 0

@@ -2,7 +2,9 @@
 # accepted when only re-indented.
 source "$(dirname "$0")/lib.sh"
 data="$WORK/data"
-run first --data-dir "$data" --seconds 10 --log-file "$WORK/first.log"
+# The first start asks the advertising consent question before it goes on.
+{ consent_lines; printf 'wait-scene MainMenu\nwait 1\n'; } >"$WORK/first.script"
+run first --data-dir "$data" --script "$WORK/first.script" --log-file "$WORK/first.log"
 has_line "$WORK/first.log" "[info] New Game Creation Successful --> $data/SavedGame.json"
 has_line "$WORK/first.log" "[info] Loaded scene MainMenu"
 run second --data-dir "$data" --seconds 10 --log-file "$WORK/second.log"

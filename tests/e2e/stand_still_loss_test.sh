@@ -1,7 +1,7 @@
 # A player who stands still where the hunt starts is found by the creatures and killed: the
 # level is lost once, with the failed dialog up and the loss reported a single time.
 source "$(dirname "$0")/lib.sh"
-cat >"$WORK/still.script" <<'SCRIPT'
+{ consent_lines; cat <<'SCRIPT'; } >"$WORK/still.script"
 wait-scene GamePlay
 wait-frames 9000
 expect-active LevelFailed

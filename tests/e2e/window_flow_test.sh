@@ -6,7 +6,7 @@ command -v xvfb-run >/dev/null || { echo "xvfb-run is not installed"; exit 77; }
 # Mesa and D-Bus keep allocations until the process exits; in sanitizer builds leak reports
 # would only name them, so leaks are not checked for this run (memory errors still are).
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-cat >"$WORK/window.script" <<SCRIPT
+{ consent_lines; cat <<SCRIPT; } >"$WORK/window.script"
 wait-scene MainMenu
 wait 1
 screenshot $WORK/menu.png
@@ -19,8 +19,6 @@ wait-scene LevelSelection
 wait 0.5
 click PlayLevel(1)
 wait-scene GamePlay
-wait-real 8
-click CloseAd
 wait 4
 screenshot $WORK/level.png
 quit
@@ -40,7 +38,7 @@ done
   || fail "the level shows no sky above ground"
 # Touch in play: the on-screen pause button (right edge, a fifth of the way down) opens the
 # pause menu over the level.
-cat >"$WORK/touch.script" <<SCRIPT
+{ consent_lines; cat <<SCRIPT; } >"$WORK/touch.script"
 wait-scene GamePlay
 wait 2
 tap 1222 144

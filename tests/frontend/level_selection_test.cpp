@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/ui.h"
 #include "frontend/level_selection.h"
+#include "game/gameplay/level_content.h"
 #include "session/game_manager.h"
 #include "session/save_data.h"
 #include "tests/support/game_fixture.h"
@@ -72,9 +73,22 @@ TEST_F(LevelSelectionTest, TheGameShipsLockedLevels) {
   EXPECT_EQ(Offered(sel), (std::vector<bool>{true, true, false, false, false, false}));
 }
 
+TEST_F(LevelSelectionTest, LockedTilesLookAlikeAndNamesMatchTheirMissions) {
+  LevelSelection& sel = EnterWithProgress(2);
+  Frame();
+  const engine::Color locked = sel.LevelButtons[2]->color;
+  for (int i = 3; i < 6; ++i) EXPECT_EQ(sel.LevelButtons[i]->color, locked) << "level " << i + 1;
+  EXPECT_NE(sel.LevelButtons[0]->color, locked);
+  for (int n = 1; n <= 6; ++n)
+    EXPECT_EQ(TextOf("LevelName(" + std::to_string(n) + ")"), game::LoadLevelContent(n).Name)
+        << "level " << n;
+}
+
 TEST_F(LevelSelectionTest, PickingALevelStartsTheMissionWithoutWaitingForTheAd) {
   EnterWithProgress(3);
-  RunFor(1.5f);  // an interstitial is loaded by now
+  Frame();
+  AdManager::Get()->LevelPlayed();  // a level was played earlier in this run: interstitials fill
+  RunFor(1.5f);                     // an interstitial is loaded by now
   ASSERT_TRUE(AdManager::Get() && AdManager::Get()->intestetialloaded);
   log.Clear();
   ASSERT_TRUE(Click("PlayLevel(3)"));

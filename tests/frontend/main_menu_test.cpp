@@ -82,8 +82,10 @@ TEST_F(MainMenuTest, BackKeyShowsTheExitDialogueOnlyOnAndroid) {
 
 TEST_F(MainMenuTest, ExitAsksForTheInterstitialAndQuitsInTheSameCall) {
   Enter();
-  RunFor(1.5f);  // the controller asks for an interstitial 0.5 s after start; it loads soon after
+  Frame();
   ASSERT_TRUE(AdManager::Get());
+  AdManager::Get()->LevelPlayed();  // a level was played earlier in this run: interstitials fill
+  RunFor(1.5f);  // the controller asks for an interstitial 0.5 s after start; it loads soon after
   ASSERT_TRUE(AdManager::Get()->intestetialloaded);
   ASSERT_TRUE(Click("OpenExitDialogue"));
   ASSERT_TRUE(Click("Exit"));

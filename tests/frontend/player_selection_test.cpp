@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 #include "engine/ui.h"
 #include "frontend/player_selection.h"
 #include "game/frontend/characters.h"
+#include "platform/memory_asset_source.h"
 #include "platform/memory_settings_store.h"
 #include "platform/settings_store.h"
 #include "session/game_manager.h"
@@ -159,6 +161,71 @@ TEST_F(PlayerSelectionTest, BuyingWithTooFewCoinsChangesNothing) {
   EXPECT_TRUE(Active("Players[2].Unlock_at"));
   EXPECT_TRUE(Active("Players[2].Unlock_coins"));
   EXPECT_TRUE(Selection().Players[2].Locked);
+}
+
+TEST_F(PlayerSelectionTest, BuyWithoutEnoughCoinsLooksDisabledAndSaysWhatIsMissing) {
+  SetSetting("Coins", 300);
+  Enter();
+  ASSERT_TRUE(Click("Next"));
+  Frame();
+  auto* buy = Obj("Buy_btn_fun")->GetComponent<engine::UiButton>();
+  const engine::Color grey = buy->color;
+  EXPECT_LT(grey.r, 0.5f) << "the face is grey, not amber";
+  EXPECT_TRUE(buy->CanBeClicked()) << "a press is still heard";
+  EXPECT_EQ(TextOf("MissingCoins"), "");
+  ASSERT_TRUE(Click("Buy_btn_fun"));
+  Frame();
+  EXPECT_EQ(TextOf("MissingCoins"),
+            "Not enough coins: " + std::to_string(roster[1].price - 300) + " more needed");
+  EXPECT_TRUE(Selection().Players[1].Locked);
+  RunFor(3.5f);
+  EXPECT_EQ(TextOf("MissingCoins"), "") << "the note goes after a few seconds";
+  SetSetting("Coins", roster[1].price);
+  Frame();
+  EXPECT_GT(buy->color.r, 0.6f) << "amber again once the balance covers the price";
+  ASSERT_TRUE(Click("Buy_btn_fun"));
+  Frame();
+  EXPECT_EQ(TextOf("MissingCoins"), "");
+  EXPECT_FALSE(Selection().Players[1].Locked);
+}
+
+TEST_F(PlayerSelectionTest, EachBarShowsWhatItDoesInPlay) {
+  Enter();
+  const game::CharacterTuning ash = game::TuneCharacter(roster[0], game::ReadCharacterTuning());
+  EXPECT_EQ(TextOf("Speed_BarFigure"), game::StatFigure(ash, game::Stat::Speed));
+  EXPECT_EQ(TextOf("Acceleration_Bar1Figure"), game::StatFigure(ash, game::Stat::Acceleration1));
+  ASSERT_TRUE(Click("Next"));
+  Frame();
+  const game::CharacterTuning wren = game::TuneCharacter(roster[1], game::ReadCharacterTuning());
+  EXPECT_EQ(TextOf("Speed_BarFigure"), game::StatFigure(wren, game::Stat::Speed));
+  EXPECT_NE(TextOf("Speed_BarFigure"), game::StatFigure(ash, game::Stat::Speed));
+}
+
+TEST_F(PlayerSelectionTest, TheTuningTableIsContentAndABadOneFallsBackWhole) {
+  auto assets = std::make_shared<platform::MemoryAssetSource>();
+  assets->Add(platform::AssetKind::Content, "characters.json",
+              R"({"Players": [{"Name": "Tess", "Speed": 100, "WeaponLook": "camo"}],
+                  "Tuning": {"walkSpeed": {"Stat": "Handling", "At0": 1, "At100": 3}}})");
+  eng->SetAssets(assets);
+  const auto roster = game::ReadCharacters();
+  game::CharacterTuningTable table = game::ReadCharacterTuning();
+  ASSERT_EQ(roster.size(), 1u);
+  EXPECT_EQ(game::WeaponLookOf(roster[0], 0), "camo");
+  EXPECT_EQ(table.walkSpeed.stat, game::Stat::Handling);
+  // Handling 50 (the default): half way from 1 to 3; the other figures keep the built-in rule.
+  EXPECT_FLOAT_EQ(game::TuneCharacter(roster[0], table).walkSpeed, 2.f);
+  EXPECT_FLOAT_EQ(game::TuneCharacter(roster[0], table).sprintSpeed,
+                  game::CharacterTuningTable{}.sprintSpeed.at100);
+
+  assets->Add(platform::AssetKind::Content, "characters.json",
+              R"({"Players": [{"Name": "Tess"}],
+                  "Tuning": {"walkSpeed": {"Stat": "Luck", "At0": 1, "At100": 3}}})");
+  table = game::ReadCharacterTuning();
+  eng->SetAssets(nullptr);
+  EXPECT_EQ(table.walkSpeed.stat, game::Stat::Speed);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                           "Content characters.json: Tuning.walkSpeed.Stat: 'Luck' is not one of "
+                           "Speed, Handling, Acceleration, Acceleration1"));
 }
 
 TEST_F(PlayerSelectionTest, ABoughtCharacterStaysUnlockedOnLaterVisits) {

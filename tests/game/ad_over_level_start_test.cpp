@@ -5,9 +5,11 @@
 
 #include <memory>
 
+#include "ads/ad_manager.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/ui.h"
 #include "kits/adsdk/mediation_sdk.h"
 #include "platform/null_audio_output.h"
 #include "session/game_manager.h"
@@ -34,7 +36,9 @@ TEST_F(AdOverLevelStartTest, LevelTwosClockStartsWhenTheInterstitialCloses) {
   GameManager::Instance().Initialized = true;
   SaveData::Instance = std::make_shared<SaveData>(2, 0, false);
   StartIn("LevelSelection");
-  Frame(90);  // an interstitial is loaded by now
+  Frame();
+  sdk().NoteLevelPlayed();  // a level was played earlier in this run: interstitials fill
+  Frame(90);                // an interstitial is loaded by now
   ASSERT_TRUE(Click("PlayLevel(2)"));
   ASSERT_TRUE(RunUntilScene("GamePlay", 120));
   Frame();
@@ -78,6 +82,35 @@ TEST_F(AdOverLevelStartTest, HoldsAreNamedAndLeaveTheTimeScaleToTheGame) {
   eng->ReleaseGameTime("b");  // releasing what is not held does nothing
   Frame();
   EXPECT_FLOAT_EQ(static_cast<float>(eng->time().time - before), kDt * 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+class BannerInPlayTest : public testing_support::GameFixture {};
+
+TEST_F(BannerInPlayTest, PlayMovesTheBannerToTheTopEdgeAndTheMenusBringItBack) {
+  StartIn("MainMenu");
+  RunFor(1.5f);  // the menu's facade asks for a banner
+  ASSERT_NE(AdManager::Get(), nullptr);
+  engine::Rect area;
+  ASSERT_TRUE(AdManager::Get()->BannerArea(&area));
+  EXPECT_NEAR(area.y + area.h, 1.f, 1e-4f) << "the menus keep it at the bottom";
+
+  GameManager::Instance().CurrentLevel = 1;
+  eng->LoadScene("GamePlay");
+  Frame(2);
+  ASSERT_TRUE(AdManager::Get()->BannerArea(&area));
+  EXPECT_NEAR(area.y, 0.f, 1e-4f) << "between the thumbs no more";
+  // Clear of the HUD's buttons, which the touch controls' rules keep clear in turn.
+  const engine::Rect pause = Obj("PauseGame")->GetComponent<engine::UiButton>()->rect;
+  EXPECT_TRUE(pause.x + pause.w <= area.x || pause.y >= area.y + area.h);
+
+  eng->LoadScene("MainMenu");
+  Frame(2);
+  ASSERT_TRUE(AdManager::Get()->BannerArea(&area));
+  EXPECT_NEAR(area.y + area.h, 1.f, 1e-4f);
 }
 
 }  // namespace

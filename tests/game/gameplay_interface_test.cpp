@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "engine/interface_layers.h"
 #include "engine/ui.h"
+#include "kits/fps/weapon_unit.h"
 #include "mission/game_tutorial.h"
 #include "presentation/main_menus.h"
 #include "session/game_manager.h"
@@ -53,17 +54,16 @@ class GameplayInterfaceTest : public testing_support::GameFixture {
   }
 };
 
-TEST_F(GameplayInterfaceTest, RestartMapOverTheWinDialogDoesNotPressNextLevel) {
+TEST_F(GameplayInterfaceTest, AMenuButtonOverTheWinDialogDoesNotPressNextLevel) {
   StartLevel(2);
   Obj("LevelComplete")->SetActive(true);
   ShowMenu();
-  const auto at = Overlap("Restart Map", "NextLevel");
-  ASSERT_TRUE(at) << "the layout no longer puts Restart Map over Next level";
-  eng->input().QueueTap(*at);
+  const auto hit = AnyOverlap("NextLevel");
+  ASSERT_TRUE(hit) << "no menu button lies over Next level";
+  eng->input().QueueTap(hit->second);
   Frame(3);
-  EXPECT_EQ(GameManager::Instance().CurrentLevel, 2) << "Next level was pressed under the menu";
+  EXPECT_EQ(GameManager::Instance().CurrentLevel, 2) << hit->first << " also pressed Next level";
   EXPECT_FALSE(Active("LoadingScreen"));
-  EXPECT_FALSE(eng->FindObjectOfType<MainMenus>()->enabled()) << "the menu took the tap and closed";
 }
 
 TEST_F(GameplayInterfaceTest, AMenuButtonOverTheTutorialDoesNotAcknowledgeIt) {
@@ -103,6 +103,49 @@ TEST_F(GameplayInterfaceTest, ATutorialMessageHoldsThePointerUntilItIsAcknowledg
   EXPECT_TRUE(layers.HoldsPointer());
   ASSERT_TRUE(Click("ShowInstruction(1)"));
   EXPECT_FALSE(layers.HoldsPointer()) << "between two messages the player plays";
+}
+
+// Every shot the player's weapons have fired.
+int ShotsFired(engine::Engine& eng) {
+  int shots = 0;
+  for (auto* weapon : eng.FindObjectsOfType<fps::WeaponUnit>()) shots += weapon->shotsFired();
+  return shots;
+}
+
+TEST_F(GameplayInterfaceTest, APressOnTheHudADialogOrBesideAMessageNeverFires) {
+  StartLevel(3);
+  Frame(30);
+  auto centre = [&](const std::string& name) {
+    const engine::Rect r = Obj(name)->GetComponent<engine::UiButton>()->ScreenRect();
+    return engine::Vec2{r.x + r.w / 2, r.y + r.h / 2};
+  };
+  // The control check: a press in the open view does fire.
+  eng->input().QueueTap({eng->screen().width * 0.6f, eng->screen().height * 0.5f});
+  Frame(3);
+  const int after_open_tap = ShotsFired(*eng);
+  ASSERT_EQ(after_open_tap, 1)
+      << "a tap in the view no longer fires: the check below means nothing";
+
+  eng->input().QueueTap(centre("PauseGame"));  // the HUD's pause button
+  Frame(3);
+  EXPECT_TRUE(Active("PauseMenu"));
+  eng->input().QueueTap(centre("ResumeGame"));  // a button of the dialog it opened
+  Frame(3);
+  EXPECT_FALSE(Active("PauseMenu"));
+  Obj("LevelFailed")->SetActive(true);
+  eng->input().QueueTap({4, eng->screen().height - 4.f});  // on the dialog's dim, by no button
+  Frame(3);
+  Obj("LevelFailed")->SetActive(false);
+  EXPECT_EQ(ShotsFired(*eng), after_open_tap);
+}
+
+TEST_F(GameplayInterfaceTest, ATapBesideATutorialMessageFiresNothing) {
+  StartLevel(1);
+  ASSERT_TRUE(eng->FindObjectOfType<GameTutorial>()->messageUp());
+  eng->input().QueueTap({eng->screen().width * 0.5f, eng->screen().height * 0.05f});
+  Frame(3);
+  EXPECT_EQ(ShotsFired(*eng), 0);
+  EXPECT_FALSE(log.Contains("out of Range"));
 }
 
 }  // namespace

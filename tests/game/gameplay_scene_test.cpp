@@ -3,13 +3,22 @@
 // player's own input.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/render.h"
 #include "engine/ui.h"
 #include "game/autoplay/mission_bot.h"
+#include "game/frontend/characters.h"
 #include "game/gameplay/level_content.h"
+#include "kits/fps/first_person_movement.h"
+#include "kits/fps/first_person_player.h"
+#include "kits/fps/weapon_inventory.h"
+#include "kits/fps/weapon_unit.h"
 #include "kits/sky/sky_controller.h"
 #include "mission/game_controller.h"
 #include "mission/game_manager_script.h"
@@ -148,6 +157,114 @@ TEST_F(GameplaySceneTest, TheBotWinsTheTimedTrailWithTheTopReward) {
   ASSERT_EQ(Autoplay(120), std::optional<bool>(true));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Reward # 0-> 150 Coins"));
   EXPECT_EQ(SaveData::Instance->Level, 1);  // level 2 was not the highest unlocked
+}
+
+TEST_F(GameplaySceneTest, TheWinDialogShowsTheTimeLeftTheStarsAndTheCoinsCountedUp) {
+  StartLevel(2);
+  ASSERT_EQ(Autoplay(120), std::optional<bool>(true));
+  for (int i = 0; i < 600 && !Active("LevelComplete"); ++i) Frame();
+  ASSERT_TRUE(Active("LevelComplete"));
+  const int left = static_cast<int>(Controller().LevelTime);
+  char time[32];
+  std::snprintf(time, sizeof time, "%02d:%02d", left / 60, left % 60);
+  EXPECT_EQ(TextOf("TimeLeftText"), time);
+  EXPECT_TRUE(Active("TimeLeft"));
+  // The top bracket (150 coins) is the third of three: every star lit.
+  for (int i = 0; i < 3; ++i) {
+    auto* star = Obj("Star[" + std::to_string(i) + "]")->GetComponent<engine::UiImage>();
+    EXPECT_GT(star->color.a, 0.9f) << "star " << i;
+  }
+  // The bonus counts up from 0 in real time, also once the game is frozen behind the dialog.
+  const int shown = std::stoi(TextOf("CoinsEarnedText").substr(1));
+  EXPECT_LT(shown, 500);
+  for (int i = 0; i < 180; ++i) Frame();
+  EXPECT_EQ(eng->timeScale(), 0.f);
+  EXPECT_EQ(TextOf("CoinsEarnedText"), "+500");
+  // No hole where a hidden row would be: the buttons follow the figures.
+  const engine::Rect coins = Obj("CoinIcon")->GetComponent<engine::UiImage>()->rect;
+  const engine::Rect next = Obj("NextLevel")->GetComponent<engine::UiButton>()->rect;
+  EXPECT_LT(next.y - (coins.y + coins.h), 0.06f);
+}
+
+TEST_F(GameplaySceneTest, TheLastLevelsDialogHasNoHoleWhereNextLevelWouldBe) {
+  StartLevel(1);
+  Obj("FinalComplete")->SetActive(true);
+  Frame();
+  engine::GameObject* dialog = Obj("FinalComplete");
+  std::vector<engine::Rect> buttons;
+  for (engine::GameObject* child : dialog->children())
+    if (auto* b = child->GetComponent<engine::UiButton>()) buttons.push_back(b->rect);
+  ASSERT_EQ(buttons.size(), 2u) << "Play again and Main menu";
+  const engine::Rect text = Obj("FinalCompleteText")->GetComponent<engine::UiText>()->rect;
+  const float row = buttons[1].y - buttons[0].y;
+  EXPECT_GT(buttons[0].y, text.y + text.h);
+  EXPECT_LT(buttons[0].y - (text.y + text.h), row * 1.6f) << "a gap the size of a button";
+}
+
+TEST_F(GameplaySceneTest, ALossByTheClockAndALossByDeathEachSayWhy) {
+  StartLevel(2);
+  Controller().LevelTime = 2;
+  RunFor(5);
+  ASSERT_TRUE(Active("LevelFailed"));
+  EXPECT_EQ(TextOf("GameOverText"), Controller().States.at(0).Reason);
+  EXPECT_NE(TextOf("GameOverText").find("Time ran out"), std::string::npos);
+
+  eng->LoadScene("GamePlay");
+  GameManager::Instance().CurrentLevel = 3;
+  Frame(2);
+  auto* player = eng->FindObjectOfType<fps::FirstPersonPlayer>();
+  ASSERT_NE(player, nullptr);
+  player->ApplyDamage(1000);
+  RunFor(3);
+  ASSERT_TRUE(Active("LevelFailed"));
+  EXPECT_EQ(TextOf("GameOverText"), Controller().States.at(1).Reason);
+  EXPECT_NE(TextOf("GameOverText").find("killed"), std::string::npos);
+}
+
+TEST_F(GameplaySceneTest, AMissIsNotedSmallAndBrieflyNotAlarmed) {
+  StartLevel(3);
+  auto* counter = eng->FindObjectOfType<GameManagerScript>();
+  ASSERT_NE(counter, nullptr);
+  counter->OutRangeTexts();
+  const auto* note = Obj("OutRangeText")->GetComponent<engine::UiText>();
+  const auto* instruction = Obj("InstructionText")->GetComponent<engine::UiText>();
+  EXPECT_EQ(note->text, "Out Of Range");
+  EXPECT_LT(note->fontSize, instruction->fontSize);
+  EXPECT_FALSE(note->color.r > 0.6f && note->color.g < 0.35f) << "not an alarm red";
+  RunFor(1.05f);
+  EXPECT_EQ(note->text, "");
+}
+
+TEST_F(GameplaySceneTest, EachCharacterMovesAimsAndTiresByItsBars) {
+  StartLevel(3);
+  const auto roster = game::ReadCharacters();
+  const auto tuning = game::ReadCharacterTuning();
+  std::vector<float> speeds;
+  for (size_t i = 0; i < roster.size(); ++i) {
+    if (roster[i].Kind != game::CharacterKind::Hunter) continue;  // the survivor has its own kit
+    SCOPED_TRACE(roster[i].Name);
+    engine::GameObject* o = Obj("Players[" + std::to_string(i) + "].PlayerObject");
+    ASSERT_NE(o, nullptr);
+    const auto* move = o->GetComponent<fps::FirstPersonMovement>();
+    ASSERT_NE(move, nullptr);
+    const game::CharacterTuning t = game::TuneCharacter(roster[i], tuning);
+    EXPECT_FLOAT_EQ(move->walkSpeed, t.walkSpeed);
+    EXPECT_FLOAT_EQ(move->accelerationSeconds, t.accelerationSeconds);
+    EXPECT_FLOAT_EQ(move->sprintSeconds, t.sprintSeconds);
+    for (auto& weapon : o->GetComponent<fps::WeaponInventory>()->weapons) {
+      EXPECT_FLOAT_EQ(weapon->spreadScale, t.aimSpread);
+      EXPECT_FLOAT_EQ(weapon->recoilDegrees, t.recoilDegrees);
+    }
+    speeds.push_back(move->walkSpeed);
+  }
+  // The faster on the bars is the faster on its feet.
+  ASSERT_EQ(speeds.size(), 2u);
+  EXPECT_GT(speeds[1], speeds[0]);
+  // Each has its own guns' look.
+  auto* counter = eng->FindObjectOfType<GameManagerScript>();
+  ASSERT_EQ(counter->materials.size(), roster.size());
+  EXPECT_NE(counter->materials[0], counter->materials[1]);
+  EXPECT_NE(counter->materials[1], counter->materials[2]);
 }
 
 TEST_F(GameplaySceneTest, TheBotWinsAHuntThroughTheKillCounter) {

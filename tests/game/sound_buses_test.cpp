@@ -44,7 +44,7 @@ TEST_F(SoundBusesTest, EachSoundOfAWonTimedLevelPlaysOnItsBus) {
   const std::map<std::string_view, AudioBus> expected = {
       {platform::clips::kMusicLoop, AudioBus::Music},
       {platform::clips::kWin, AudioBus::Interface},
-      {platform::clips::kHit, AudioBus::Voice},
+      {platform::clips::kPlayerPain, AudioBus::Voice},  // the player's pain
   };
   for (const auto& [clip, bus] : expected) {
     const auto it = buses.find(std::string(clip));

@@ -267,7 +267,7 @@ TEST_F(KillCounterTest, PlayerDeathLosesTheLevelOnce) {
   vitals.ApplyDamage(500);
   RunFor(1.f);
   EXPECT_TRUE(GameManager::Instance().IsLoose());
-  EXPECT_EQ(controller->checks, std::vector<int>{0});
+  EXPECT_EQ(controller->checks, std::vector<int>{1}) << "reported as a death, not a time-out";
   EXPECT_EQ(log.Count("Game loose being called multiple times !"), 0);
   EXPECT_EQ(eng->audio().PlayCount("death"), 1);
 }

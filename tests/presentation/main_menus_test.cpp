@@ -324,14 +324,42 @@ TEST_F(MainMenusTest, WithAGroupMissingTheGameModeButtonsAreGreyAndOnlyBeep) {
   EXPECT_EQ(LastSound().clip, menu->beepClickFx);
 }
 
-TEST_F(MainMenusTest, ExitGameStoresStoryModeAndQuitsEvenWithoutGroups) {
+TEST_F(MainMenusTest, ExitGameAsksFirstThenStoresStoryModeAndQuitsEvenWithoutGroups) {
   SetSetting("Game Type", 2);
   Start(0);
   Show();
   Press("Exit Game");
+  Frame();  // the question is drawn from the next pass on
+  EXPECT_FALSE(eng->quitRequested()) << "one tap does not end the game";
+  EXPECT_EQ(Setting("Game Type", -1), 2);
+  ASSERT_NE(Drawn("Quit the game?"), nullptr);
+  EXPECT_EQ(Drawn("Resume Game"), nullptr) << "the question stands in for the buttons";
+  Press("Stay");
+  Frame();
+  EXPECT_FALSE(eng->quitRequested());
+  ASSERT_NE(Drawn("Exit Game"), nullptr);
+  Press("Exit Game");
+  Frame();
+  Press("Quit");
   EXPECT_EQ(Setting("Game Type", -1), 0);
   EXPECT_TRUE(eng->quitRequested());
   EXPECT_EQ(LastSound().clip, menu->buttonClickFx);
+}
+
+TEST_F(MainMenusTest, AFullScreenAdOverTheMenuClosesItAsAResume) {
+  Start();
+  eng->SetTimeScale(0.75f);
+  Show();
+  ASSERT_TRUE(menu->enabled());
+  eng->input().SetBlocked(true);  // what the ads SDK does while a full-screen ad is up
+  Frame();
+  EXPECT_FALSE(menu->enabled());
+  EXPECT_FLOAT_EQ(eng->timeScale(), 0.75f);
+  EXPECT_FALSE(vitals->paused);
+  eng->input().SetBlocked(false);
+  Frame(3);
+  EXPECT_FALSE(menu->enabled()) << "not up again after the ad";
+  EXPECT_TRUE(eng->gui().commands().empty());
 }
 
 TEST_F(MainMenusTest, ResumeRestoresTheTimeScaleOnTheNextFrame) {

@@ -7,6 +7,7 @@
 #include "game/scene_registry.h"
 #include "platform/local_data_folder.h"
 #include "platform/recording_url_opener.h"
+#include "platform/settings_keys.h"
 #include "platform/settings_store.h"
 #include "platform/sqlite_settings_store.h"
 
@@ -25,6 +26,9 @@ GameFixture::GameFixture() {
   eng = std::make_unique<engine::Engine>();
   std::string error;
   eng->SetSettings(platform::SqliteSettingsStore::Open(":memory:", &error));
+  // A player who answered the advertising consent question on an earlier run; a test of the
+  // first start deletes the answer.
+  eng->settings().SetInt(platform::settings::kAdsConsent.key(), 4);
   eng->SetDataFolder(std::make_shared<platform::LocalDataFolder>(data_dir.string()));
   urls = std::make_shared<platform::RecordingUrlOpener>();
   eng->SetUrlOpener(urls);

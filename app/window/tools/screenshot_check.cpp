@@ -1,10 +1,12 @@
 #include "app/window/tools/screenshot_check.h"
 
 #include <stb/stb_image.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <ostream>
 #include <sstream>
 
@@ -159,11 +161,109 @@ bool LooksLikeSky(Rgb c) {
   return c.b > c.r && (c.r + c.g + c.b) / 3 > 40;
 }
 
+namespace {
+
+bool ReadBox(const nlohmann::json& j, Box* out) {
+  if (!j.is_array() || j.size() != 4) return false;
+  for (const auto& v : j)
+    if (!v.is_number()) return false;
+  out->x = j[0].get<float>();
+  out->y = j[1].get<float>();
+  out->w = j[2].get<float>();
+  out->h = j[3].get<float>();
+  return true;
+}
+
+bool ReadBoxes(const nlohmann::json& j, std::vector<Box>* out) {
+  if (!j.is_array()) return false;
+  for (const auto& entry : j) {
+    Box b;
+    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() ||
+        !entry.contains("rect") || !ReadBox(entry["rect"], &b))
+      return false;
+    b.name = entry["name"].get<std::string>();
+    out->push_back(std::move(b));
+  }
+  return true;
+}
+
+bool Meet(const Box& a, const Box& b) {
+  const float slack = 0.5f;  // a shared edge is not an overlap
+  return a.x + a.w > b.x + slack && b.x + b.w > a.x + slack && a.y + a.h > b.y + slack &&
+         b.y + b.h > a.y + slack;
+}
+
+std::string Describe(const Box& b) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, " (%.0f, %.0f, %.0f x %.0f)", b.x, b.y, b.w, b.h);
+  return b.name + buf;
+}
+
+}  // namespace
+
+std::optional<LayoutReport> LoadLayoutReport(const std::string& path, std::string* error) {
+  std::ifstream in(path);
+  if (!in) {
+    *error = "cannot read " + path;
+    return std::nullopt;
+  }
+  const nlohmann::json j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+  LayoutReport r;
+  const auto number = [&](const char* key, float* out) {
+    if (!j.contains(key) || !j[key].is_number()) return false;
+    *out = j[key].get<float>();
+    return true;
+  };
+  Box banner;
+  const bool ok = j.is_object() && number("width", &r.width) && number("height", &r.height) &&
+                  number("minTarget", &r.minTarget) && j.contains("banner") &&
+                  (j["banner"].is_null() || ReadBox(j["banner"], &banner)) &&
+                  j.contains("buttons") && ReadBoxes(j["buttons"], &r.buttons) &&
+                  j.contains("touch") && ReadBoxes(j["touch"], &r.touch);
+  if (!ok) {
+    *error = path + " is not a layout report";
+    return std::nullopt;
+  }
+  if (!j["banner"].is_null()) {
+    banner.name = "the banner";
+    r.banner = banner;
+  }
+  return r;
+}
+
+std::vector<std::string> LayoutFaults(const LayoutReport& report) {
+  std::vector<std::string> faults;
+  const float tolerance = 0.5f;
+  for (size_t i = 0; i < report.buttons.size(); ++i) {
+    const Box& b = report.buttons[i];
+    if (b.w + tolerance < report.minTarget || b.h + tolerance < report.minTarget)
+      faults.push_back(Describe(b) + " is under the 48 dp target");
+    if (b.x < -tolerance || b.y < -tolerance || b.x + b.w > report.width + tolerance ||
+        b.y + b.h > report.height + tolerance)
+      faults.push_back(Describe(b) + " runs off the screen");
+    if (report.banner && Meet(b, *report.banner))
+      faults.push_back(Describe(b) + " lies under the banner");
+    for (size_t k = i + 1; k < report.buttons.size(); ++k)
+      if (Meet(b, report.buttons[k]))
+        faults.push_back(Describe(b) + " overlaps " + Describe(report.buttons[k]));
+  }
+  for (const Box& t : report.touch) {
+    if (t.w + tolerance < report.minTarget || t.h + tolerance < report.minTarget)
+      faults.push_back(Describe(t) + " is under the 48 dp target");
+    if (report.banner && Meet(t, *report.banner))
+      faults.push_back(Describe(t) + " meets the banner");
+    for (const Box& b : report.buttons)
+      if (Meet(t, b)) faults.push_back(Describe(t) + " lies over the button " + Describe(b));
+  }
+  return faults;
+}
+
 int RunCheckScreenshot(const std::vector<std::string>& args, std::ostream& out) {
   const char* usage =
       "usage: check_screenshot FILE.png [--min-stddev V] [--color X,Y,W,H=R,G,B[~TOL]]\n"
       "       [--differs X,Y,W,H:X,Y,W,H[~TOL]] [--varied X,Y,W,H[=V]] [--sky-above-ground]\n"
-      "       [--mean-differs OTHER.png[~TOL]] [--brighter-than OTHER.png]\n";
+      "       [--mean-differs OTHER.png[~TOL]] [--brighter-than OTHER.png]\n"
+      "       [--layout [REPORT.json]]\n";
   if (args.empty() || args[0].rfind("--", 0) == 0) {
     out << usage;
     return 2;
@@ -274,6 +374,27 @@ int RunCheckScreenshot(const std::vector<std::string>& args, std::ostream& out) 
                       Luminance(theirs));
         report(Luminance(mine) > Luminance(theirs), buf + path);
       }
+    } else if (a == "--layout") {
+      std::string path = args[0];
+      if (has_value && args[i + 1].rfind("--", 0) != 0) {
+        path = args[++i];
+      } else {
+        const size_t dot = path.rfind(".png");
+        path = (dot == std::string::npos ? path : path.substr(0, dot)) + ".layout.json";
+      }
+      const std::optional<LayoutReport> layout = LoadLayoutReport(path, &error);
+      if (!layout) {
+        out << error << "\n";
+        return 2;
+      }
+      const std::vector<std::string> faults = LayoutFaults(*layout);
+      for (const std::string& f : faults) report(false, f);
+      char buf[160];
+      std::snprintf(buf, sizeof buf,
+                    "%zu buttons and %zu touch controls clear of each other and of the banner, "
+                    "none under %.0f px",
+                    layout->buttons.size(), layout->touch.size(), layout->minTarget);
+      if (faults.empty()) report(true, buf);
     } else {
       return bad(a);
     }

@@ -35,13 +35,30 @@ float ColorDistance(Rgb a, Rgb b);
 // Blue over red and not dark: a day or dusk sky rather than ground or a menu backdrop.
 bool LooksLikeSky(Rgb c);
 
+// The targets a screenshot's layout report (FILE.layout.json, app/window/layout_report.h) names.
+struct Box {
+  std::string name;
+  float x = 0, y = 0, w = 0, h = 0;
+};
+struct LayoutReport {
+  float width = 0, height = 0, minTarget = 0;
+  std::optional<Box> banner;
+  std::vector<Box> buttons, touch;
+};
+std::optional<LayoutReport> LoadLayoutReport(const std::string& path, std::string* error);
+// One line a fault, empty when the layout is clean: no touch control's hit area and no button
+// meets the banner, no two buttons overlap, none lies off the screen, and every one is at least
+// the report's minimum target in both directions.
+std::vector<std::string> LayoutFaults(const LayoutReport& report);
+
 // The command line tool:
 //   check_screenshot FILE.png [--min-stddev V] [--color X,Y,W,H=R,G,B[~TOL]]
 //                    [--differs X,Y,W,H:X,Y,W,H[~TOL]] [--varied X,Y,W,H[=V]]
 //                    [--sky-above-ground] [--mean-differs OTHER.png[~TOL]]
-//                    [--brighter-than OTHER.png]
+//                    [--brighter-than OTHER.png] [--layout [REPORT.json]]
 // Regions are fractions of the image. --mean-differs compares the mean colour of the whole
-// image with another's (the same scene in other light); --brighter-than its mean luminance. Prints
+// image with another's (the same scene in other light); --brighter-than its mean luminance;
+// --layout checks the layout report written beside the image (LayoutFaults). Prints
 // one line a check; returns 0 when all pass, 1 when one fails, 2 for a bad command line or an
 // unreadable image.
 int RunCheckScreenshot(const std::vector<std::string>& args, std::ostream& out);

@@ -141,3 +141,70 @@ TEST_F(ScreenshotFileTest, MeanColoursOfTwoShotsAreCompared) {
 
 }  // namespace
 }  // namespace app::shots
+
+namespace app::shots {
+namespace {
+
+TEST(LayoutReportTest, FaultsNameTheBannerOverlapsSmallTargetsAndClashes) {
+  LayoutReport clean;
+  clean.width = 1280;
+  clean.height = 720;
+  clean.minTarget = 48;
+  clean.banner = Box{"the banner", 480, 0, 320, 50};
+  clean.buttons = {{"PauseGame", 16, 16, 60, 60}, {"Timer", 1100, 16, 150, 60}};
+  clean.touch = {{"Touch Fire", 1100, 560, 120, 120}, {"Touch Stick", 30, 520, 170, 170}};
+  EXPECT_TRUE(LayoutFaults(clean).empty());
+
+  struct Case {
+    const char* name;
+    LayoutReport report;
+    const char* fault;
+  };
+  auto with = [&](auto change) {
+    LayoutReport r = clean;
+    change(r);
+    return r;
+  };
+  const Case cases[] = {
+      {"a touch control under the banner",
+       with([](LayoutReport& r) { r.touch.push_back({"Touch Pause", 600, 20, 60, 60}); }),
+       "Touch Pause (600, 20, 60 x 60) meets the banner"},
+      {"a button under the banner",
+       with([](LayoutReport& r) { r.buttons.push_back({"Offer", 700, 30, 120, 60}); }),
+       "Offer (700, 30, 120 x 60) lies under the banner"},
+      {"a small button",
+       with([](LayoutReport& r) { r.buttons.push_back({"Tiny", 300, 300, 40, 60}); }),
+       "Tiny (300, 300, 40 x 60) is under the 48 dp target"},
+      {"two buttons on each other",
+       with([](LayoutReport& r) { r.buttons.push_back({"Other", 40, 40, 60, 60}); }),
+       "PauseGame (16, 16, 60 x 60) overlaps Other (40, 40, 60 x 60)"},
+      {"a touch control over a button",
+       with([](LayoutReport& r) { r.buttons.push_back({"Help", 1120, 580, 60, 60}); }),
+       "Touch Fire (1100, 560, 120 x 120) lies over the button Help (1120, 580, 60 x 60)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> faults = LayoutFaults(c.report);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_EQ(faults[0], c.fault);
+  }
+}
+
+TEST_F(ScreenshotFileTest, TheLayoutCheckReadsTheReportBesideTheImage) {
+  Image img{32, 32, std::vector<unsigned char>(32 * 32 * 3)};
+  for (size_t i = 0; i < img.rgb.size(); ++i) img.rgb[i] = static_cast<unsigned char>(i * 7);
+  const std::string png = Write(img, "shot.png");
+  std::ofstream((dir_ / "shot.layout.json").string())
+      << R"({"width": 32, "height": 32, "minTarget": 8, "banner": [0, 0, 32, 4],
+             "buttons": [{"name": "A", "rect": [2, 10, 10, 10]}],
+             "touch": [{"name": "Touch Fire", "rect": [20, 2, 10, 10]}]})";
+  std::string out;
+  EXPECT_EQ(Run({png, "--layout"}, &out), 1);
+  EXPECT_NE(out.find("FAIL: Touch Fire (20, 2, 10 x 10) meets the banner"), std::string::npos)
+      << out;
+  std::ofstream((dir_ / "bad.json").string()) << "{}";
+  EXPECT_EQ(Run({png, "--layout", (dir_ / "bad.json").string()}, &out), 2);
+}
+
+}  // namespace
+}  // namespace app::shots

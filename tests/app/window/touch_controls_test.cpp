@@ -1,6 +1,8 @@
 #include "app/window/touch_controls.h"
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,30 @@ TEST(TouchLayoutTest, ButtonsAreThumbSized) {
       EXPECT_GE(2 * b.radius, std::min(nine_mm, 0.15f * shorter) - 0.5f) << b.label;
       EXPECT_GE(2 * b.radius, 0.1f * shorter - 0.5f) << b.label;
     }
+  }
+}
+
+TEST(TouchLayoutTest, EveryHitAreaIsAtLeast48DpAndClearOfTheTopBanner) {
+  // Also at densities where the screen clamp alone would go under a thumb, and at the 160 dpi
+  // baseline of a display that reports none.
+  const Screen more[] = {{"1280x720 no dpi", 1280, 720, 160}, {"720x1280 no dpi", 720, 1280, 160},
+                         {"1024x768 no dpi", 1024, 768, 160}, {"1280x720 at 480 dpi", 1280, 720, 480}};
+  std::vector<Screen> screens(std::begin(kScreens), std::end(kScreens));
+  screens.insert(screens.end(), std::begin(more), std::end(more));
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(s.name);
+    const TouchLayout l = ComputeTouchLayout(s.w, s.h, s.dpi);
+    const float target = 48.f * s.dpi / 160.f;
+    // Play keeps a 320 x 50 pixel banner at the middle of the top edge.
+    const float banner_left = s.w / 2 - 160, banner_bottom = 50;
+    for (const TouchButton& b : l.buttons) {
+      EXPECT_GE(2 * b.radius, target - 0.5f) << b.label;
+      const float r = b.radius * 1.1f;  // the hit area's grace
+      const bool meets = b.center.y - r < banner_bottom && b.center.x + r > banner_left &&
+                         b.center.x - r < banner_left + 320;
+      EXPECT_FALSE(meets) << b.label << " reaches the banner";
+    }
+    EXPECT_GT(l.stickZoneTop, banner_bottom);
   }
 }
 

@@ -124,6 +124,7 @@ TEST_F(FullScreenTest, AVideoThatWasNeverLoadedOrIsUsedUpFailsToPlay) {
 TEST_F(FullScreenTest, TheConfiguredVideoLengthAndCloseDelayApply) {
   adsdk::FillConfig fill;
   fill.loadLatencySeconds = 0;
+  fill.interstitialAfterFirstLevel = false;
   fill.rewardedVideoSeconds = 2;
   fill.interstitialCloseAfterSeconds = 0;
   sdk().Configure(fill);
@@ -140,6 +141,7 @@ TEST_F(FullScreenTest, TheConfiguredVideoLengthAndCloseDelayApply) {
 TEST_F(FullScreenTest, AVideoOfNoLengthStillAnswersFromTheFrameLoopInOrder) {
   adsdk::FillConfig fill;
   fill.loadLatencySeconds = 0;
+  fill.interstitialAfterFirstLevel = false;
   fill.rewardedVideoSeconds = 0;
   sdk().Configure(fill);
   LoadBoth();

@@ -39,6 +39,9 @@ class SdkTest : public ::testing::Test {
     fill.loadLatencySeconds = latency;
     fill.failureRate = failure_rate;
     fill.seed = seed;
+    // Pacing has tests of its own; elsewhere an interstitial fills as soon as it loads.
+    fill.interstitialIntervalSeconds = 0;
+    fill.interstitialAfterFirstLevel = false;
     sdk().Configure(fill);
   }
   // Initialises and prepares handlers for kUnit and kOther of every kind.

@@ -33,6 +33,7 @@ TEST_F(FpsTest, SprintIsFasterAndCancelSprintHoldsUntilTheKeyIsReleased) {
   const float z0 = player.transform().position().z;
   RunFor(0.5f);
   EXPECT_NEAR(player.transform().position().z - z0, 7.5f * 0.5f, 0.3f);
+  EXPECT_EQ(movement->sprintLeft(), 1.f) << "without a sprint length it never tires";
 
   movement->cancelSprint = true;
   Frame(2);
@@ -42,6 +43,44 @@ TEST_F(FpsTest, SprintIsFasterAndCancelSprintHoldsUntilTheKeyIsReleased) {
   EXPECT_FALSE(movement->cancelSprint);
   eng.input().QueueKey("Left Shift", true);
   Frame(2);
+  EXPECT_TRUE(movement->sprintActive);
+}
+
+TEST_F(FpsTest, SpeedBuildsUpOverTheAccelerationTimeAndFallsAwayAgain) {
+  GameObject& player = Player();
+  auto* movement = player.GetComponent<fps::FirstPersonMovement>();
+  movement->accelerationSeconds = 0.5f;
+  Frame(5);
+  eng.input().SetMove({0, 1});
+  RunFor(0.25f);
+  const float halfway = movement->velocity().z;
+  EXPECT_GT(halfway, 0.3f * movement->walkSpeed);
+  EXPECT_LT(halfway, 0.7f * movement->walkSpeed);
+  RunFor(0.5f);
+  EXPECT_NEAR(movement->velocity().z, movement->walkSpeed, 0.05f);
+  eng.input().SetMove({0, 0});
+  Frame();
+  EXPECT_GT(movement->velocity().z, 0.5f * movement->walkSpeed) << "no dead stop";
+  RunFor(0.6f);
+  EXPECT_NEAR(movement->velocity().z, 0, 0.05f);
+}
+
+TEST_F(FpsTest, ASprintTiresAfterItsLengthAndComesBackOnceRested) {
+  GameObject& player = Player();
+  auto* movement = player.GetComponent<fps::FirstPersonMovement>();
+  movement->sprintSeconds = 2;
+  movement->sprintRecoverySeconds = 3;
+  Frame(5);
+  eng.input().SetMove({0, 1});
+  eng.input().QueueKey("Left Shift", true);
+  RunFor(1.9f);
+  EXPECT_TRUE(movement->sprintActive);
+  RunFor(0.2f);
+  EXPECT_FALSE(movement->sprintActive) << "winded, though the key is held";
+  EXPECT_LT(movement->sprintLeft(), 0.05f);
+  RunFor(0.9f);  // under a third back
+  EXPECT_FALSE(movement->sprintActive);
+  RunFor(0.2f);
   EXPECT_TRUE(movement->sprintActive);
 }
 

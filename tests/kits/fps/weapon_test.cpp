@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui.h"
+#include <algorithm>
+#include <cmath>
+
+#include "kits/fps/first_person_look.h"
 #include "kits/fps/npc_damage.h"
 #include "kits/fps/npc_hostile.h"
 #include "kits/fps/weapon_inventory.h"
@@ -25,6 +29,24 @@ class WeaponTest : public FpsTest {
     return *Npc({0, 0, distance}, still).GetComponent<fps::NpcDamage>();
   }
   void HoldTrigger(bool down) { eng.input().QueueKey("MouseLeft", down); }
+  // The widest angle off the view of forty pistol shots at this spread scale.
+  float WidestShot(float scale) {
+    Pistol().spreadScale = scale;
+    Pistol().recoilDegrees = 0;
+    engine::GameObject* eye = fps::PlayerCamera(player);
+    float widest = 0;
+    for (int i = 0; i < 40; ++i) {
+      Pistol().FillAmmo();
+      RunFor(Pistol().fireRate + 0.02f);
+      EXPECT_TRUE(Pistol().Fire()) << "shot " << i;
+      for (const engine::Vec3& aim : Pistol().lastAimPoints()) {
+        const engine::Vec3 dir = glm::normalize(aim - eye->transform().position());
+        const float cosine = std::clamp(glm::dot(dir, eye->transform().forward()), -1.f, 1.f);
+        widest = std::max(widest, glm::degrees(std::acos(cosine)));
+      }
+    }
+    return widest;
+  }
 
   GameObject& player;
   WeaponInventory& inventory;
@@ -62,6 +84,23 @@ TEST_F(WeaponTest, SemiAutomaticWeaponFiresOncePerPressAndNotFasterThanItsRate) 
   HoldTrigger(true);
   Frame();
   EXPECT_EQ(Pistol().shotsFired(), 3);
+}
+
+TEST_F(WeaponTest, TheCarriersSteadinessScalesTheSpreadAndKicksTheViewAShot) {
+  auto* look = player.GetComponent<fps::FirstPersonLook>();
+  const float pitch = look->pitch();
+  Pistol().recoilDegrees = 1.5f;
+  HoldTrigger(true);
+  Frame();
+  HoldTrigger(false);
+  Frame();
+  EXPECT_EQ(Pistol().shotsFired(), 1);
+  EXPECT_NEAR(look->pitch(), pitch - 1.5f, 1e-3f) << "the kick turns the view up";
+
+  // Spread: the widest of many shots, steady hands against shaky ones.
+  const float steady = WidestShot(0.5f), shaky = WidestShot(2.f);
+  EXPECT_LE(steady, Pistol().shotSpread * 0.5f + 1e-3f);
+  EXPECT_GT(shaky, Pistol().shotSpread * 1.01f);
 }
 
 TEST_F(WeaponTest, EmptyMagazineReloadsFromTheReserve) {
