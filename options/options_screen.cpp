@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/screen_metrics.h"
 #include "kits/touch/pointer.h"
 #include "options/focus_actions.h"
 
@@ -112,18 +113,13 @@ void OptionsScreen::Close() {
 }
 
 int OptionsScreen::VisibleRows() const {
-  const engine::Screen& s = engine().screen();
-  const bool portrait = s.height > s.width;
-  const bool layout = model_ && IsLayoutSection(*model_);
-  int n = portrait ? 10 : 7;
-  if (layout) n = 7;
-  return std::min(n, static_cast<int>(slots.size()));
+  return std::min(visible_rows_, static_cast<int>(slots.size()));
 }
 
 Rect OptionsScreen::PreviewRect() const {
   const engine::Screen& s = engine().screen();
   if (s.height > s.width) return {0.39f, 0.565f, 0.22f, 0.22f};
-  return {0.6f, 0.225f, 0.32f, 0.32f};
+  return {0.6f, 0.205f, 0.32f, 0.32f};
 }
 
 void OptionsScreen::Layout() {
@@ -133,11 +129,13 @@ void OptionsScreen::Layout() {
   laid_section_ = model_ ? model_->section() : -1;
   const bool portrait = s.height > s.width;
   const bool layout = model_ && IsLayoutSection(*model_);
+  const float target =
+      engine::MinTouchTargetPixels(s) / std::max(static_cast<float>(s.height), 1.f);
   // The frame leaves the bottom strip free, where the menus keep their banner.
   if (frame)
     frame->rect = portrait ? Rect{0.03f, 0.03f, 0.94f, 0.88f} : Rect{0.05f, 0.03f, 0.9f, 0.87f};
   if (title) {
-    title->rect = portrait ? Rect{0.03f, 0.04f, 0.94f, 0.05f} : Rect{0.05f, 0.04f, 0.9f, 0.075f};
+    title->rect = portrait ? Rect{0.03f, 0.04f, 0.94f, 0.05f} : Rect{0.05f, 0.035f, 0.9f, 0.075f};
     title->fontSize = portrait ? 0.032f : 0.055f;
   }
   for (size_t i = 0; i < tabs.size(); ++i) {
@@ -147,12 +145,16 @@ void OptionsScreen::Layout() {
       const float x = second ? 0.05f + 0.1525f + (fi - 3) * 0.305f : 0.05f + fi * 0.305f;
       tabs[i]->rect = {x, second ? 0.145f : 0.097f, 0.29f, 0.042f};
     } else {
-      tabs[i]->rect = {0.07f + fi * 0.173f, 0.125f, 0.163f, 0.07f};
+      tabs[i]->rect = {0.07f + fi * 0.173f, 0.12f, 0.163f, std::max(0.07f, target)};
     }
   }
-  const float top = portrait ? 0.205f : 0.225f;
-  const float step = portrait ? 0.058f : 0.074f;
-  const float h = portrait ? 0.052f : 0.063f;
+  // Rows are never lower than a touch target, and as many show as fit above the buttons (the
+  // touch layout's rows leave room for its preview upright).
+  const float top = portrait ? 0.205f : 0.205f;
+  const float h = std::max(portrait ? 0.052f : 0.066f, target);
+  const float step = h * (portrait ? 1.12f : 1.17f);
+  const float bottom = portrait ? (layout ? 0.555f : 0.8f) : 0.76f;
+  visible_rows_ = std::max(1, static_cast<int>((bottom - top + (step - h)) / step));
   for (size_t i = 0; i < slots.size(); ++i) {
     const float y = top + static_cast<float>(i) * step;
     Slot& sl = slots[i];
@@ -176,7 +178,8 @@ void OptionsScreen::Layout() {
       value = {0.6f, y, 0.25f, h};
       more = {0.86f, y, 0.06f, h};
     }
-    sl.row->rect = row;
+    sl.back->rect = row;
+    sl.row->rect = {row.x, row.y, less.x - row.x - 0.006f, row.h};
     sl.focus->rect = {row.x - 0.004f, row.y - 0.006f, row.w + 0.008f, row.h + 0.012f};
     sl.label->rect = label;
     sl.label->fontSize = h * (portrait ? 0.42f : 0.5f);
@@ -367,13 +370,14 @@ void OptionsScreen::Refresh() {
     Slot& sl = slots[i];
     const int r = first_row_ + static_cast<int>(i);
     const bool on = static_cast<int>(i) < visible && r < rows;
-    sl.row->gameObject().SetActive(on);
+    sl.back->gameObject().SetActive(on);
     if (!on) continue;
     const Row& row = section.rows[static_cast<size_t>(r)];
     const bool focused = f.zone == OptionsModel::Zone::Rows && f.row == r;
     sl.focus->gameObject().SetActive(focused);
     sl.focus->color = kFocusRing;
-    sl.row->color = focused ? kRowFocused : kRowIdle;
+    sl.back->color = focused ? kRowFocused : kRowIdle;
+    sl.row->color = sl.back->color;
     sl.label->text = row.label;
     const bool steps = row.kind != RowKind::Action;
     sl.less->gameObject().SetActive(steps);

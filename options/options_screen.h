@@ -25,7 +25,8 @@ class OptionsScreen : public engine::Component {
   engine::UiText* title = nullptr;
   std::vector<engine::UiButton*> tabs;
   struct Slot {
-    engine::UiButton* row = nullptr;  // the row itself: focus and, for a toggle, a flip
+    engine::UiPanel* back = nullptr;  // the row's strip; the rest lies on it
+    engine::UiButton* row = nullptr;  // the label's part: focus and, for a toggle, a flip
     engine::UiPanel* focus = nullptr;
     engine::UiText* label = nullptr;
     engine::UiButton* less = nullptr;
@@ -70,6 +71,7 @@ class OptionsScreen : public engine::Component {
 
   std::unique_ptr<OptionsModel> model_;
   int first_row_ = 0;
+  int visible_rows_ = 7;  // as laid out
   int laid_width_ = 0, laid_height_ = 0, laid_section_ = -1;
   // Held direction per move (up, down, left, right): how long, and when it repeats next.
   float held_for_[4] = {0, 0, 0, 0};

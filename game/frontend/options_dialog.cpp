@@ -47,12 +47,15 @@ engine::GameObject& BuildOptionsDialog(engine::Scene& scene, engine::GameObject*
         ui::Bind(screen, &options::OptionsScreen::ShowSection, i), order + 3));
   for (int i = 0; i < kSlots; ++i) {
     options::OptionsScreen::Slot s;
-    s.row = &ui::Button(scene, &root, Indexed("OptionRow", i), none, "", colors::kSlate,
-                        ui::Bind(screen, &options::OptionsScreen::TapSlot, i), order + 3);
-    engine::GameObject* row = &s.row->gameObject();
+    // The row's strip holds its parts; the label is the row's own button (a tap flips a toggle
+    // or moves a choice on), beside the arrows rather than under them.
+    s.back = &ui::Panel(scene, &root, Indexed("OptionStrip", i), none, colors::kSlate, order + 3);
+    engine::GameObject* row = &s.back->gameObject();
     s.focus = &ui::Panel(scene, row, Indexed("OptionFocus", i), none, colors::kGold, order + 2);
+    s.row = &ui::Button(scene, row, Indexed("OptionRow", i), none, "", colors::kSlate,
+                        ui::Bind(screen, &options::OptionsScreen::TapSlot, i), order + 4);
     s.label = &ui::Text(scene, row, Indexed("OptionLabel", i), none, "", 0.03f, colors::kText,
-                        engine::TextAlign::Left, order + 4);
+                        engine::TextAlign::Left, order + 5);
     s.bar = &ui::Bar(scene, row, Indexed("OptionBar", i), none, order + 4);
     s.bar->fillColor = {0.55f, 0.3f, 0.1f, 0.9f};
     s.value = &ui::Text(scene, row, Indexed("OptionValue", i), none, "", 0.03f, colors::kText,
