@@ -96,8 +96,8 @@ void LayOutMenu(const MenuWidgets& w, const Frame& f) {
                 ws[] = {0.13f, 0.13f, 0.13f, 0.13f, 0.15f};
     for (size_t i = 0; i < w.links.size() && i < 5; ++i)
       layout::Put(w.links[i].get(), f, {xs[i] * f.w, y, ws[i] * f.w, link_h});
-    layout::Put(w.offer.button.get(), f,
-                {0.74f * f.w, y - 4 * u, 0.24f * f.w, std::max(72 * u, t)});
+    // As tall as the links: a taller button's label is set larger and wraps.
+    layout::Put(w.offer.button.get(), f, {0.74f * f.w, y, 0.24f * f.w, link_h});
     layout::PutText(w.offer.line.get(), f, {0.6f * f.w, y - 44 * u, 0.38f * f.w, 34 * u}, 22 * u);
   }
 }
