@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/process_state.h"
 #include "engine/screen_metrics.h"
 #include "kits/touch/pointer.h"
 #include "options/focus_actions.h"
@@ -33,10 +34,22 @@ constexpr float kStickPush = 0.55f;
 constexpr float kRepeatAfter = 0.4f;
 constexpr float kRepeatEvery = 0.12f;
 
+constexpr std::string_view kRestoreHook = "options.restore-actions";
+
 bool IsLayoutSection(const OptionsModel& m) {
   return m.shown().id == "TouchLayout";
 }
 
+}  // namespace
+
+std::vector<OptionsScreen::HeldBack>& OptionsScreen::Waiting() {
+  static std::vector<HeldBack> waiting;
+  return waiting;
+}
+
+namespace {
+const engine::ProcessReset kForget("options::HeldBackActions",
+                                   [] { OptionsScreen::Waiting().clear(); });
 }  // namespace
 
 void OptionsScreen::OnEnable() {
@@ -67,30 +80,34 @@ void OptionsScreen::OnDisable() {
   model_.reset();
   if (held_back_.empty()) return;
   // The actions come back once none of their keys is down, so the key that closed the dialog
-  // (Escape is also Pause) does not press them on its way up.
-  std::vector<HeldBack> pending = std::move(held_back_);
+  // (Escape is also Pause) does not press them on its way up. Until then they wait here, where
+  // a dialog opened again in the meantime finds them.
+  Waiting() = std::move(held_back_);
   held_back_.clear();
   engine::Engine* eng = &engine();
-  const std::string hook = "options.restore-actions";
-  eng->AddFrameHook(hook, [eng, hook, pending] {
+  eng->AddFrameHook(std::string(kRestoreHook), [eng] {
     engine::Input& input = eng->input();
-    for (const HeldBack& h : pending)
+    for (const HeldBack& h : Waiting())
       for (const engine::Binding& b : h.bindings)
         if (input.GetKey(b.control)) return;
-    for (const HeldBack& h : pending) {
+    for (const HeldBack& h : Waiting()) {
       if (h.rebound)
         input.actions().Rebind(h.action, h.bindings);
       else
         input.actions().ResetBindings(h.action);
     }
-    eng->RemoveFrameHook(hook);
+    Waiting().clear();
+    eng->RemoveFrameHook(std::string(kRestoreHook));
   });
 }
 
 void OptionsScreen::HoldBackActions() {
   engine::InputActions& actions = engine().input().actions();
-  // A dialog opened again before the last one's actions came back: they are still held back.
-  engine().RemoveFrameHook("options.restore-actions");
+  // A dialog opened again before the last one's actions came back: they are still held back,
+  // with what they were bound to before.
+  engine().RemoveFrameHook(std::string(kRestoreHook));
+  held_back_ = std::move(Waiting());
+  Waiting().clear();
   std::set<std::string> names{std::string(engine::actions::kPause)};
   for (std::string_view focus :
        {focus_actions::kUp, focus_actions::kDown, focus_actions::kLeft, focus_actions::kRight,
@@ -99,8 +116,10 @@ void OptionsScreen::HoldBackActions() {
       for (const std::string& a : actions.ActionsBoundTo(b.control))
         if (!focus_actions::IsFocusAction(a) && actions.KindOf(a) == engine::ActionKind::Button)
           names.insert(a);
-  held_back_.clear();
   for (const std::string& a : names) {
+    if (std::any_of(held_back_.begin(), held_back_.end(),
+                    [&](const HeldBack& h) { return h.action == a; }))
+      continue;
     HeldBack h{a, actions.BindingsOf(a), actions.IsRebound(a)};
     if (!actions.Rebind(a, {})) continue;
     held_back_.push_back(std::move(h));

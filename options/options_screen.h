@@ -60,6 +60,17 @@ class OptionsScreen : public engine::Component {
   int firstRow() const { return first_row_; }
 
  private:
+  struct HeldBack {
+    std::string action;
+    std::vector<engine::Binding> bindings;
+    bool rebound = false;
+  };
+
+ public:
+  // Actions waiting to come back after a dialog closed (one input per process).
+  static std::vector<HeldBack>& Waiting();
+
+ private:
   void Layout();
   void Refresh();
   void Navigate();
@@ -76,11 +87,6 @@ class OptionsScreen : public engine::Component {
   // Held direction per move (up, down, left, right): how long, and when it repeats next.
   float held_for_[4] = {0, 0, 0, 0};
   bool was_held_[4] = {false, false, false, false};
-  struct HeldBack {
-    std::string action;
-    std::vector<engine::Binding> bindings;
-    bool rebound = false;
-  };
   std::vector<HeldBack> held_back_;
   bool dragging_ = false;
   engine::Vec2 drag_from_{0, 0};

@@ -74,6 +74,21 @@ TEST_F(OptionsDialogTest, PlayActionsOfItsKeysAreHeldBackUntilTheyAreLetGo) {
   EXPECT_EQ(actions.BindingsOf("Jump"), actions.DefaultBindingsOf("Jump"));
 }
 
+TEST_F(OptionsDialogTest, OpenedAgainBeforeItsKeysAreLetGoTheActionsStillComeBack) {
+  engine::InputActions& actions = eng->input().actions();
+  eng->input().QueueKey("Pad B", true);
+  Step(2);
+  EXPECT_FALSE(dialog->activeSelf());
+  dialog->SetActive(true);  // reopened while Pad B is still down
+  Step();
+  eng->input().QueueKey("Pad B", false);
+  Step();
+  EXPECT_TRUE(Button("CloseOptions")->Click());
+  Step(2);
+  EXPECT_EQ(actions.BindingsOf("Pause"), actions.DefaultBindingsOf("Pause"));
+  EXPECT_EQ(actions.BindingsOf("Jump"), actions.DefaultBindingsOf("Jump"));
+}
+
 TEST_F(OptionsDialogTest, ADragInThePreviewMovesTheControlUnderTheFinger) {
   EXPECT_TRUE(Button("ShowSection(1)")->Click());
   Step();
