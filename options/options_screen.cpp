@@ -180,7 +180,7 @@ void OptionsScreen::Layout() {
     Rect row, label, less, value, more;
     if (portrait) {
       row = {0.05f, y, 0.9f, h};
-      label = {0.065f, y, 0.42f, h};
+      label = {0.065f, y, 0.4f, h};
       less = {0.49f, y, 0.08f, h};
       value = {0.58f, y, 0.26f, h};
       more = {0.85f, y, 0.08f, h};
