@@ -31,7 +31,7 @@
   X(kInvertLook,      FlagSetting, "InvertLook",        false)                                   \
   /* The renderer's quality preset: 0 low, 1 medium, 2 high (engine/render_quality.h). */     \
   X(kGraphicsQuality, IntSetting,  "GraphicsQuality",   2, 0, 2, OutOfRange::Default)            \
-  /* How hard hits shake the view, in percent (0: not at all). */                              \
+  /* How hard hits shake the view, in percent (0: not at all). */                               \
   X(kScreenShake,     IntSetting,  "ScreenShake",       100, 0, 100)                             \
   /* Look speed of each device across and up/down, in percent, on top of LookSensitivity. */    \
   X(kLookTouchX,      IntSetting,  "LookTouchX",        100, 10, 500)                            \
