@@ -9,9 +9,10 @@ function(ew_warnings target)
   if(NOT ANDROID)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  # GCC 12 reports false -Wrestrict overlaps inside std::string at -O2/-O3 (its bug 105329).
+  # GCC 12 reports false -Wrestrict overlaps inside std::string at -O2/-O3 (its bug 105329), and
+  # for the same inlined copies false overflows and bounds ("a" + std::string, its bug 105651).
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-restrict)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
   endif()
 endfunction()
 

@@ -2,8 +2,11 @@
 
 #include "engine/animator.h"
 #include "engine/audio.h"
+#include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/hit_flash.h"
 #include "engine/navigation.h"
+#include "engine/particles.h"
 #include "kits/survival/brain/creature_brain.h"
 #include "kits/survival/brain/creature_detection.h"
 
@@ -45,7 +48,9 @@ void CreatureDamage::ReceiveDamage(const engine::DamageInfo& damage) {
   change.HitPoint = damage.point;
   change.HitDirection = damage.direction;
   change.HitImpulse = damage.impulse;
+  receiving_ = true;
   hub->ChangeHealth.Try(change);
+  receiving_ = false;
 }
 
 void CreatureDamage::NoticeAttacker(engine::GameObject* attacker) {
@@ -60,6 +65,16 @@ void CreatureDamage::OnHealthChange(const survival_kit::HealthChangeData& change
   if (survival_kit::EntityEventHub* from = change.Damager.get())
     NoticeAttacker(&from->gameObject());
   survival_kit::EntityEventHub* hub = hub_.get();
+  if (change.Delta < 0) {
+    if (auto* flash = gameObject().GetComponent<engine::HitFlash>()) flash->Flash(1.f);
+    // The kit's weapons throw their own blood; a blow from elsewhere (a tool, an arrow) here.
+    if (!receiving_ && change.HitPoint != engine::Vec3{0, 0, 0}) {
+      const engine::Vec3 back = glm::length(change.HitDirection) > 1e-4f
+                                    ? -glm::normalize(change.HitDirection)
+                                    : engine::kUp;
+      engine().particles().Burst(engine::ParticleKind::Blood, change.HitPoint, back, 12);
+    }
+  }
   if (change.Delta < 0 && hub && hub->Health.Get() > 0)
     m_HurtAudio.Play(survival::CreatureSoundBank::Selection::RandomButNotLast, audioSource.get(),
                      1.f);

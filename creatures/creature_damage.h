@@ -29,4 +29,5 @@ class CreatureDamage : public fps::NpcDamage {
   void NoticeAttacker(engine::GameObject* attacker);
 
   engine::Ref<survival_kit::EntityEventHub> hub_;
+  bool receiving_ = false;  // inside ReceiveDamage: the kit's weapon shows the hit itself
 };

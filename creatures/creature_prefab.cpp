@@ -9,6 +9,7 @@
 #include "engine/animator.h"
 #include "engine/audio.h"
 #include "engine/game_object.h"
+#include "engine/hit_flash.h"
 #include "engine/navigation.h"
 #include "engine/physics.h"
 #include "kits/fps/layers.h"
@@ -167,6 +168,8 @@ engine::GameObject& Build(engine::Scene& scene, const CreatureDescription& d, co
     b.m_Goals = brain.goals;
   });
   engine::BuildBody(root, d.Body, d.Controller);
+  // The whole body lights up when struck, whichever weapon struck it.
+  root.AddComponent<engine::HitFlash>();
   return root;
 }
 

@@ -23,7 +23,9 @@
 //               "Rotation": [pitch, yaw, roll]}],
 //    "Parts": [{"Bone": "Hips", "Shape": "Box" | "Sphere" | "Capsule" | "Cylinder" | "Cone",
 //               "Size": [x, y, z], "Offset": [x, y, z], "Rotation": [pitch, yaw, roll],
-//               "Color": [r, g, b, a], "Material": "", "Emissive": false}]}
+//               "Color": [r, g, b, a], "Material": "", "Emissive": false,
+//               "Model": "" (a generated model of engine/model_catalog.h instead of the shape,
+//                            its Size a scale)}]}
 // Key times are seconds, angles degrees; key values are relative to the bone's rest pose.
 #include <memory>
 #include <optional>
@@ -58,6 +60,7 @@ struct BodyPart {
   Color color{0.7f, 0.7f, 0.7f, 1};
   std::string material;
   bool emissive = false;
+  std::string model;  // with Shape::Model
 };
 
 struct BodyDescription {

@@ -30,7 +30,11 @@ class AudioSource : public Component {
   platform::AudioBus bus = platform::AudioBus::Effects;
   bool playOnEnable = false;  // starts when the object becomes active (music, ambience)
   int priority = 128;
-  float spatialBlend = 0.f;  // 0: 2D, 1: 3D
+  // 0: heard the same everywhere; 1: heard from where the source stands, fainter with distance
+  // and to the side it is on (the main camera listens).
+  float spatialBlend = 0.f;
+  float minDistance = 2.f;   // full volume within
+  float maxDistance = 60.f;  // silent beyond
 
   void Play();
   void Stop();
@@ -85,8 +89,27 @@ class Audio {
 
   void SetOutput(std::shared_ptr<platform::AudioOutput> out);
   platform::AudioOutput& output() { return *output_; }
+  // `gain` scales what the output plays (a placed sound's distance), not what the history
+  // keeps.
   int Start(const std::string& clip, platform::AudioBus bus, float volume, bool loop,
-            const std::string& source, std::optional<Vec3> position = std::nullopt);
+            const std::string& source, float gain = 1.f,
+            std::optional<Vec3> position = std::nullopt);
+
+  // Where a sound at `position` is heard from the main camera: how much of its volume reaches
+  // the ear (1 within `min_distance`, falling off to 0 at `max_distance`) and its pan (-1 left
+  // .. 1 right), each blended from the plain sound by `blend` (0 .. 1). Without a camera every
+  // sound is plain.
+  struct Placement {
+    float gain = 1;
+    float pan = 0;
+  };
+  Placement Place(const Vec3& position, float blend, float min_distance = 2.f,
+                  float max_distance = 60.f) const;
+  // A one-shot heard from a point of the world (a shot's impact, a creature's cry). The history
+  // keeps the volume asked for; the output plays it placed.
+  int PlayAt(const std::string& clip, const Vec3& position, float volume = 1.f,
+             platform::AudioBus bus = platform::AudioBus::Effects, float min_distance = 2.f,
+             float max_distance = 60.f, const std::string& source = "");
 
  private:
   Engine& engine_;

@@ -147,6 +147,8 @@ void Engine::SwitchToScene(int index) {
   active_->loaded_at_frame_ = time_.frameCount;
   // Sky, sun and fog belong to a scene: each starts from the defaults and sets its own.
   environment_ = Environment{};
+  screen_effects_ = ScreenEffects{};
+  particles_.Clear();
   // So does the navigation mesh; agents that live on across loads join the next one.
   navigation_->Clear();
   noises_.Clear();
@@ -496,6 +498,8 @@ void Engine::Step(float unscaled_delta_seconds) {
 
   // 8. Render.
   if (render_) render_->Render(*this);
+  // Bursts nobody drew (headless, or a frame without a camera) are gone with their frame.
+  particles_.Clear();
 
   // 9. Deferred destroys.
   RunPendingDestroys();

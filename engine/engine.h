@@ -21,6 +21,7 @@
 #include "engine/game_object.h"
 #include "engine/live_list.h"
 #include "engine/noise.h"
+#include "engine/particles.h"
 #include "engine/random.h"
 #include "engine/render.h"
 #include "engine/scene.h"
@@ -190,6 +191,10 @@ class Engine {
   Random& random() { return random_; }
   Screen& screen() { return screen_; }
   Environment& environment() { return environment_; }
+  // The picture's own effects this frame (hurt, grey, shake) and the particle bursts asked for;
+  // both belong to a scene and start empty with each.
+  ScreenEffects& screenEffects() { return screen_effects_; }
+  Particles& particles() { return particles_; }
   // Lines the player must read (what could not be saved); see engine/notices.h.
   Notices& notices() { return *notices_; }
   PlatformKind platform() const { return config_.platform; }
@@ -243,6 +248,8 @@ class Engine {
   Random random_;
   Screen screen_;
   Environment environment_;
+  ScreenEffects screen_effects_;
+  Particles particles_;
   std::vector<SceneEntry> scene_table_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> keep_alive_;

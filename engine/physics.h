@@ -9,6 +9,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/ref.h"
+#include "engine/terrain.h"
 
 namespace engine {
 
@@ -26,7 +27,11 @@ inline constexpr uint32_t LayerBit(int layer) {
 //
 // Scaling follows the object's lossy scale: a box by each axis, a sphere by the largest axis, a
 // capsule's height by Y and its radius by the larger of X and Z (a capsule shorter than its two
-// caps is a sphere).
+// caps is a sphere), a terrain by each axis.
+//
+// A Terrain collider is the ground of a height field (engine/terrain.h): the same triangles the
+// renderer draws, centred on `center`. It is solid from above; a point below its surface counts
+// as inside it.
 //
 // Trigger notices: a trigger reports each solid (non-trigger) collider that starts to overlap it,
 // once per entry, to both objects. Two colliders that have never moved since they first joined
@@ -35,12 +40,13 @@ inline constexpr uint32_t LayerBit(int layer) {
 // object, or of an object and its descendants, do not trigger each other.
 class Collider : public Component {
  public:
-  enum class Shape { Box, Sphere, Capsule };
+  enum class Shape { Box, Sphere, Capsule, Terrain };
   Shape shape = Shape::Box;
   Vec3 center{0, 0, 0};
-  Vec3 size{1, 1, 1};   // Box: full extents
-  float radius = 0.5f;  // Sphere, Capsule
-  float height = 2.f;   // Capsule: total height along local Y
+  Vec3 size{1, 1, 1};                              // Box: full extents
+  float radius = 0.5f;                             // Sphere, Capsule
+  float height = 2.f;                              // Capsule: total height along local Y
+  std::shared_ptr<const HeightField> heightField;  // Terrain
   bool isTrigger = false;
 
   void OnEnable() override;

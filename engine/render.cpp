@@ -11,6 +11,13 @@ void MeshRenderer::OnDisable() {
   engine().live<MeshRenderer>().Remove(*this);
 }
 
+void InstanceGroup::OnEnable() {
+  engine().live<InstanceGroup>().Add(*this);
+}
+void InstanceGroup::OnDisable() {
+  engine().live<InstanceGroup>().Remove(*this);
+}
+
 void Camera::OnEnable() {
   engine().live<Camera>().Add(*this);
 }

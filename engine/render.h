@@ -1,10 +1,15 @@
 #pragma once
-// What the renderer draws: shapes made in code on scene objects, the main camera, and the
-// scene's light and fog. Headless runs keep all of it and draw nothing.
+// What the renderer draws: shapes and models made in code on scene objects, groups of
+// instances (vegetation and scatter), the main camera, the scene's light and fog, and the
+// screen's own effects. Headless runs keep all of it and draw nothing.
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/terrain.h"
 
 namespace engine {
 
@@ -12,18 +17,60 @@ class Engine;
 
 class MeshRenderer : public Component {
  public:
-  enum class Shape { Box, Sphere, Capsule, Cylinder, Plane, Terrain, Cone };
+  // Model: a mesh the renderer generates by name (`model`: trees, rocks, weapon parts; see
+  // engine/gl/models.h). Water: a moving surface over size.x by size.z at the object's height.
+  enum class Shape { Box, Sphere, Capsule, Cylinder, Plane, Terrain, Cone, Model, Water };
   Shape shape = Shape::Box;
   Vec3 size{1, 1, 1};  // extents before the object's scale (Sphere: diameter in x)
   Vec3 offset{0, 0, 0};
   Color color{0.7f, 0.7f, 0.7f, 1};
-  std::string material;   // a named look (e.g. a character's skin); "" uses color
-  bool emissive = false;  // drawn unlit (markers, glowing finish points)
-  // Terrain: a height field over size.x by size.z, heights up to size.y, from this seed.
+  std::string material;   // a named look ("bark", "fur", "cloth", ...); "" uses color
+  std::string model;      // Shape::Model: the generated model's name
+  bool emissive = false;  // drawn unlit (markers, glowing finish points) and glowing
+  float glow = 1.f;       // how strongly an emissive surface blooms, 0 .. 4
+  bool castShadows = true;
+  // Drawn after the world with its own depth, so it never sinks into a wall (first-person
+  // weapons and hands); casts no shadow.
+  bool viewModel = false;
+  // A hit flash that game code sets (a creature struck): 0 .. 1 of `flashColor` over the lit
+  // surface. engine/hit_flash.h fades it for a whole body.
+  float flash = 0;
+  Color flashColor{1.f, 0.3f, 0.25f, 1};
+  // Terrain: the content's height field (shared with the collider and the navigation mesh);
+  // without one, a seeded field of hills over size.x by size.z, heights up to size.y.
+  std::shared_ptr<const HeightField> heightField;
   unsigned terrainSeed = 1;
   int terrainResolution = 64;
 
   // The renderer draws the live ones from Engine::live<MeshRenderer>().
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+// Many copies of one generated model (grass tufts, bushes, trees, rocks) drawn together: placed
+// once by the level, never moved. The renderer sorts them into cells it culls as a whole, draws
+// only the share the quality preset's vegetation density asks for (the instances are in a
+// seeded random order, so any share is an even thinning), bends them in the wind by `sway`, and
+// shrinks them into the ground as they near `fadeDistance`.
+struct Instance {
+  Vec3 position{0, 0, 0};  // world position of the model's foot
+  float yaw = 0;           // degrees
+  float scale = 1;
+  Color tint{1, 1, 1, 1};  // multiplies the model's own colours
+};
+
+class InstanceGroup : public Component {
+ public:
+  std::string model;
+  std::string material;  // "" keeps the model's own materials
+  std::vector<Instance> instances;
+  float fadeDistance = 120.f;  // metres; the draw distance of the preset caps it
+  float sway = 0.f;            // how far the wind bends the tops, 0 (rock) .. 1 (grass)
+  bool castShadows = true;
+  bool thinned = true;  // the density of the preset applies (not to trees that hide a wall)
+  // Bumped by whoever changes `instances` after the first frame drawn, so the renderer rebuilds.
+  uint32_t version = 0;
+
   void OnEnable() override;
   void OnDisable() override;
 };
@@ -74,6 +121,17 @@ struct Environment {
   float lightning = 0;
   Vec2 wind{0, 0};        // metres per second, the slant of the rain
   float weatherTime = 0;  // seconds of game time the weather has run, for falling rain
+};
+
+// What the game asks of the whole picture this frame, over the lit scene: the red of a wound at
+// the edges of the screen, the grey of low health, a shake of the view after a hit. Each scene
+// starts from none of it.
+struct ScreenEffects {
+  float hurt = 0;             // 0 .. 1: red vignette
+  Vec2 hurtFrom{0, 0};        // screen direction the hit came from (x right, y up), 0: all round
+  float desaturate = 0;       // 0 .. 1: colour drained
+  Vec2 shake{0, 0};           // degrees of yaw and pitch the view is knocked off by
+  bool hudCrosshair = false;  // the game draws its own aim mark (the window then draws none)
 };
 
 class RenderBackend {

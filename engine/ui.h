@@ -52,7 +52,8 @@ class UiImage : public UiElement {
  public:
   std::string sprite;  // name of a picture the window knows ("" for a plain fill)
   Color color = Color::White();
-  float fillAmount = 1.f;  // 0 .. 1, filled from the left
+  float fillAmount = 1.f;  // 0 .. 1, filled from the left (a ring: round from the top)
+  float rotation = 0;      // degrees clockwise about the middle (pictures only)
 };
 
 class UiSlider : public UiElement {

@@ -15,6 +15,12 @@ class AudioOutput {
   virtual Voice Play(std::string_view clip, AudioBus bus, float volume, bool loop) = 0;
   virtual void Stop(Voice voice) = 0;
   virtual void SetVoiceVolume(Voice voice, float volume) = 0;
+  // Where a voice sits between the ears: -1 left .. 1 right (0, the middle, when never set). An
+  // output without stereo ignores it.
+  virtual void SetVoicePan(Voice voice, float pan) {
+    (void)voice;
+    (void)pan;
+  }
   virtual bool IsPlaying(Voice voice) const = 0;
   // Applies to the voices playing on the bus and to those started later.
   virtual void SetBusVolume(AudioBus bus, float volume) = 0;

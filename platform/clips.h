@@ -54,7 +54,14 @@
   X(kLeaperDeath,        "leaper_death",      1.30f)  \
   X(kSwing,              "swing",             0.28f)  \
   X(kEat,                "eat",               0.45f)  \
-  X(kBowShot,            "bow_shot",          0.4f)
+  X(kBowShot,            "bow_shot",          0.4f)   \
+  X(kHitMarker,  "hit_marker",  0.09f)                \
+  X(kKillConfirm, "kill_confirm", 0.45f)              \
+  X(kHurt,       "hurt",        0.3f)                 \
+  X(kHeartbeat,  "heartbeat",   0.9f)                 \
+  X(kReloadDone, "reload_done", 0.2f)                 \
+  X(kObjective,  "objective",   0.7f)                 \
+  X(kImpact,     "impact",      0.16f)
 // clang-format on
 
 namespace platform::clips {

@@ -137,8 +137,11 @@ std::optional<std::string> LocalDataFolder::ReadAll(const std::string& path) con
 
 bool LocalDataFolder::WriteAll(const std::string& path, std::string_view content) {
   const std::string folder = FolderOf(path);
-  std::string temp =
-      (fs::path(folder) / ("." + fs::path(path).filename().string() + ".XXXXXX")).string();
+  // Appended piece by piece: GCC's optimiser misreads the one-line concatenation as an overflow.
+  std::string name = ".";
+  name += fs::path(path).filename().string();
+  name += ".XXXXXX";
+  std::string temp = (fs::path(folder) / name).string();
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return Fail(errno);
   // Held until the rename is done, so a start-up clean-up never takes a live write's file.

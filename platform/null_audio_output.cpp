@@ -32,6 +32,11 @@ void NullAudioOutput::SetVoiceVolume(Voice voice, float volume) {
   if (it != voices_.end()) it->second.volume = volume;
 }
 
+void NullAudioOutput::SetVoicePan(Voice voice, float pan) {
+  auto it = voices_.find(voice);
+  if (it != voices_.end()) it->second.pan = std::clamp(pan, -1.f, 1.f);
+}
+
 bool NullAudioOutput::IsPlaying(Voice voice) const {
   auto it = voices_.find(voice);
   return it != voices_.end();

@@ -19,11 +19,13 @@ class NullAudioOutput final : public AudioOutput {
     float volume = 1;  // the voice's own, before its bus and the master
     bool loop = false;
     float remaining = 0;  // seconds left for a one-shot
+    float pan = 0;        // -1 left .. 1 right
   };
 
   Voice Play(std::string_view clip, AudioBus bus, float volume, bool loop) override;
   void Stop(Voice voice) override;
   void SetVoiceVolume(Voice voice, float volume) override;
+  void SetVoicePan(Voice voice, float pan) override;
   bool IsPlaying(Voice voice) const override;
   void SetBusVolume(AudioBus bus, float volume) override { buses_.Set(bus, volume); }
   void SetMasterVolume(float volume) override { master_volume_ = volume; }

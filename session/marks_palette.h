@@ -17,7 +17,7 @@ struct Style {
 
 // The direction of a hit: a red bar on the circle, or a yellow star.
 Style DamageIndicator(bool colour_safe);
-// The finish points' ring and beam: gold, or sky blue with a diamond over the beam.
+// The finish points' ring and beam: the level's gold, or sky blue with a diamond over the beam.
 engine::Color Beacon(bool colour_safe);
 // A creature's mark over its head: a red dot, or a vermilion cross.
 Style Creature(bool colour_safe);

@@ -21,18 +21,28 @@ using Shape = MeshRenderer::Shape;
 constexpr Color kHandle{0.45f, 0.3f, 0.17f, 1};
 constexpr Color kStoneGrey{0.52f, 0.52f, 0.5f, 1};
 
-void Piece(engine::Scene& scene, GameObject& parent, Shape shape, Vec3 size, Vec3 at, Color color,
-           Vec3 euler = {0, 0, 0}, bool emissive = false) {
+// Drawn in the view's own pass: never cut by a wall the survivor stands against.
+MeshRenderer& Piece(engine::Scene& scene, GameObject& parent, Shape shape, Vec3 size, Vec3 at,
+                    Color color, Vec3 euler = {0, 0, 0}, bool emissive = false) {
   GameObject& o = scene.CreateObject("Piece", &parent);
   o.layer = parent.layer;
   o.transform().SetLocalPosition(at);
   o.transform().SetLocalRotation(engine::FromEuler(euler.x, euler.y, euler.z));
-  o.AddComponentWith<MeshRenderer>([&](MeshRenderer& r) {
+  return o.AddComponentWith<MeshRenderer>([&](MeshRenderer& r) {
     r.shape = shape;
     r.size = size;
     r.color = color;
     r.emissive = emissive;
+    r.viewModel = true;
+    r.castShadows = false;
   });
+}
+
+// A modelled tool with the hand round its grip; the sleeve takes the survivor's cloth.
+void Model(engine::Scene& scene, GameObject& parent, const char* model, Vec3 euler = {0, 0, 0}) {
+  MeshRenderer& r =
+      Piece(scene, parent, Shape::Model, {1, 1, 1}, {0, 0, 0}, {0.36f, 0.4f, 0.3f, 1}, euler);
+  r.model = model;
 }
 
 // The look of an item: its icon names it, else what it does in hand.
@@ -59,22 +69,15 @@ std::string KindOf(const survival_kit::ItemDefinition& def) {
 void BuildShape(engine::Scene& scene, GameObject& m, const std::string& kind,
                 const survival_kit::ItemDefinition& def) {
   if (kind == "axe" || kind == "pickaxe") {
-    Piece(scene, m, Shape::Cylinder, {0.035f, 0.42f, 0.035f}, {0, 0, 0}, kHandle);
-    if (kind == "axe")
-      Piece(scene, m, Shape::Box, {0.035f, 0.1f, 0.16f}, {0, 0.17f, 0.06f}, kStoneGrey);
-    else
-      Piece(scene, m, Shape::Box, {0.04f, 0.045f, 0.32f}, {0, 0.19f, 0}, kStoneGrey, {20, 0, 0});
+    Model(scene, m, kind == "axe" ? "tool_axe" : "tool_pickaxe");
   } else if (kind == "spear") {
-    Piece(scene, m, Shape::Cylinder, {0.03f, 0.9f, 0.03f}, {0, 0.1f, 0.15f}, kHandle, {70, 0, 0});
-    Piece(scene, m, Shape::Cone, {0.06f, 0.14f, 0.06f}, {0, 0.25f, 0.58f}, kStoneGrey, {70, 0, 0});
+    Model(scene, m, "tool_spear", {70, 0, 0});
   } else if (kind == "torch") {
-    Piece(scene, m, Shape::Cylinder, {0.04f, 0.38f, 0.04f}, {0, 0, 0}, kHandle);
-    Piece(scene, m, Shape::Sphere, {0.09f, 0.09f, 0.09f}, {0, 0.21f, 0}, {1, 0.6f, 0.15f, 1},
+    Model(scene, m, "tool_torch");
+    Piece(scene, m, Shape::Cone, {0.07f, 0.16f, 0.07f}, {0, 0.3f, 0}, {1, 0.6f, 0.15f, 1},
           {0, 0, 0}, true);
   } else if (kind == "bow") {
-    Piece(scene, m, Shape::Box, {0.025f, 0.32f, 0.03f}, {0, 0.14f, 0.03f}, kHandle, {-18, 0, 0});
-    Piece(scene, m, Shape::Box, {0.025f, 0.32f, 0.03f}, {0, -0.14f, 0.03f}, kHandle, {18, 0, 0});
-    Piece(scene, m, Shape::Box, {0.006f, 0.58f, 0.006f}, {0, 0, -0.03f}, {0.9f, 0.88f, 0.8f, 1});
+    Model(scene, m, "tool_bow");
   } else if (kind == "berr") {
     const Color berry{0.6f, 0.08f, 0.2f, 1};
     for (int i = 0; i < 5; ++i) {
@@ -150,7 +153,17 @@ void HandItemView::OnUpdate() {
       push = 0.12f * arc;
     }
   }
-  transform().SetLocalPosition(restPosition + Vec3{0, -push * 0.5f, push});
+  // An upright screen sees less to the side: the hand comes in towards the middle.
+  Vec3 rest = restPosition;
+  const engine::Screen& screen = engine().screen();
+  if (screen.width > 0 && screen.height > 0) {
+    const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+    rest.x -= 0.22f * (1.f - std::min(aspect / (16.f / 9.f), 1.f));
+  }
+  // A slow sway while held, as a hand never keeps quite still.
+  const float t = static_cast<float>(engine().time().time);
+  rest += Vec3{0.004f * std::sin(t * 1.3f), 0.003f * std::sin(t * 2.1f), 0};
+  transform().SetLocalPosition(rest + Vec3{0, -push * 0.5f, push});
   transform().SetLocalRotation(engine::FromEuler(pitch - 10.f, -25.f, -12.f));
 }
 

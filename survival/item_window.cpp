@@ -16,7 +16,9 @@ namespace {
 
 std::string Signed(float v) {
   const int n = static_cast<int>(std::lround(v));
-  return (n > 0 ? "+" : "") + std::to_string(n);
+  std::string text = std::to_string(n);
+  if (n > 0) text.insert(text.begin(), '+');
+  return text;
 }
 
 // The bag page's places, for one screen.

@@ -15,6 +15,7 @@
 #include "engine/interface_layers.h"
 #include "engine/log.h"
 #include "engine/navigation.h"
+#include "engine/render_quality.h"
 #include "engine/ui.h"
 #include "kits/touch/cursor.h"
 #include "kits/touch/haptics.h"
@@ -45,7 +46,8 @@ std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine& engine, const Window
   host->renderer_->overlay = [raw](ImDrawList& list, engine::Engine& eng) {
     const engine::Screen& screen = eng.screen();
     if (raw->capturing_) {
-      DrawAimPoint(list, static_cast<float>(screen.width), static_cast<float>(screen.height));
+      if (!eng.screenEffects().hudCrosshair)
+        DrawAimPoint(list, static_cast<float>(screen.width), static_cast<float>(screen.height));
       if (raw->input_.touchInUse())
         DrawTouchControls(list, raw->renderer_->fonts(), raw->input_.touch());
     } else if (raw->input_.gamepadPointerInUse()) {
@@ -143,6 +145,12 @@ void WindowHost::LoseFocus() {
 
 bool WindowHost::PumpEvents(engine::Engine& engine) {
   UpdateScreen();
+  // The options screen's quality preset, at start-up and whenever it changes.
+  const int preset = player_options::Current().quality;
+  if (preset != quality_preset_) {
+    quality_preset_ = preset;
+    renderer_->SetQuality(engine::QualityPreset(engine::QualityLevelFrom(preset)));
+  }
   const bool wants = !focus_lost_ && (wantsPointerCapture ? wantsPointerCapture(engine)
                                                           : DefaultWantsPointerCapture(engine));
   const bool playing = FollowCursor(wants, &wanted_play_) && !focus_lost_;
@@ -256,6 +264,10 @@ bool WindowHost::Resize(engine::Engine& /*engine*/, int width, int height, std::
   }
   UpdateScreen();
   return true;
+}
+
+const engine::gl::FrameStats& WindowHost::renderStats() const {
+  return renderer_->stats();
 }
 
 bool WindowHost::Screenshot(const std::string& path, std::string* error) {

@@ -13,7 +13,8 @@ namespace engine {
 class Engine;
 namespace gl {
 class GlRenderer;
-}
+struct FrameStats;
+}  // namespace gl
 }  // namespace engine
 
 namespace app {
@@ -50,6 +51,8 @@ class WindowHost final : public FrameHost {
   // the game set stands (a menu scene's unlock, say). True when the pointer is to be captured.
   static bool FollowCursor(bool wants_play, bool* last_wants);
   bool capturing() const { return capturing_; }
+  // What the last frame drawn cost (draw calls, instances, shadow casters): for benchmarks.
+  const engine::gl::FrameStats& renderStats() const;
 
  private:
   friend std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine&, const WindowOptions&,
@@ -64,6 +67,7 @@ class WindowHost final : public FrameHost {
   std::unique_ptr<engine::gl::GlRenderer> renderer_;
   SdlInput input_;
   std::unique_ptr<TouchControlsLayer> touch_layer_;
+  int quality_preset_ = -1;  // the preset the renderer has
   bool focus_lost_ = false;
   bool capturing_ = false;
   bool wanted_play_ = false;  // the play rule's answer in the last frame

@@ -7,6 +7,7 @@
 #include "engine/animated_body.h"
 #include "engine/animator.h"
 #include "engine/game_object.h"
+#include "engine/model_catalog.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -283,6 +284,11 @@ std::optional<BodyDescription> ParseBody(const json& j, std::string* error) {
     f.Read("Color", p.color);
     f.Read("Material", p.material);
     f.Read("Emissive", p.emissive);
+    f.Read("Model", p.model);
+    if (!p.model.empty()) {
+      if (!FindModelInfo(p.model)) f.Fail("Model", "'" + p.model + "' is not a model");
+      p.shape = MeshRenderer::Shape::Model;
+    }
     if (!bones.count(p.bone)) f.Fail("Bone", "'" + p.bone + "' is not a bone of the body");
     body.parts.push_back(p);
   });
@@ -333,6 +339,7 @@ Animator& BuildBody(GameObject& root, const BodyDescription& body,
       r.color = p.color;
       r.material = p.material;
       r.emissive = p.emissive;
+      r.model = p.model;
     });
     ++index;
   }

@@ -34,6 +34,23 @@ GlProgram::~GlProgram() {
   if (program_) glDeleteProgram(program_);
 }
 
+GlProgram::GlProgram(GlProgram&& other) noexcept
+    : program_(other.program_), locations_(std::move(other.locations_)) {
+  other.program_ = 0;
+  other.locations_.clear();
+}
+
+GlProgram& GlProgram::operator=(GlProgram&& other) noexcept {
+  if (this != &other) {
+    if (program_) glDeleteProgram(program_);
+    program_ = other.program_;
+    locations_ = std::move(other.locations_);
+    other.program_ = 0;
+    other.locations_.clear();
+  }
+  return *this;
+}
+
 bool GlProgram::Build(const std::string& vertex_source, const std::string& fragment_source,
                       std::string* error) {
   const GLuint vs = Compile(GL_VERTEX_SHADER, vertex_source, error);
@@ -92,6 +109,9 @@ void GlProgram::Set(const char* name, float v) {
 }
 void GlProgram::Set(const char* name, int v) {
   glUniform1i(Uniform(name), v);
+}
+void GlProgram::Set(const char* name, const Vec3* values, int count) {
+  glUniform3fv(Uniform(name), count, glm::value_ptr(values[0]));
 }
 
 }  // namespace engine::gl

@@ -15,6 +15,8 @@ class GlProgram {
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
+  GlProgram(GlProgram&& other) noexcept;
+  GlProgram& operator=(GlProgram&& other) noexcept;
 
   // Compiles and links; on failure returns false with the driver's log in *error.
   bool Build(const std::string& vertex_source, const std::string& fragment_source,
@@ -29,6 +31,7 @@ class GlProgram {
   void Set(const char* name, Vec4 v);
   void Set(const char* name, float v);
   void Set(const char* name, int v);
+  void Set(const char* name, const Vec3* values, int count);
 
  private:
   GLuint program_ = 0;

@@ -210,3 +210,117 @@ MeshData MakeTerrain(unsigned seed, int resolution, Vec3 size) {
 }
 
 }  // namespace engine::gl
+
+namespace engine::gl {
+
+Bounds BoundsOf(const MeshData& m) {
+  if (m.vertices.empty()) return {};
+  Vec3 lo = m.vertices[0].position, hi = lo;
+  for (const Vertex& v : m.vertices) {
+    lo = glm::min(lo, v.position);
+    hi = glm::max(hi, v.position);
+  }
+  Bounds b;
+  b.center = (lo + hi) * 0.5f;
+  for (const Vertex& v : m.vertices)
+    b.radius = std::max(b.radius, glm::length(v.position - b.center));
+  return b;
+}
+
+MeshData Facet(const MeshData& m) {
+  MeshData out;
+  out.vertices.reserve(m.indices.size());
+  out.indices.reserve(m.indices.size());
+  for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+    const Vertex& a = m.vertices[m.indices[t]];
+    const Vertex& b = m.vertices[m.indices[t + 1]];
+    const Vertex& c = m.vertices[m.indices[t + 2]];
+    Vec3 n = glm::cross(b.position - a.position, c.position - a.position);
+    const float length = glm::length(n);
+    n = length > 1e-12f ? n / length : glm::normalize(a.normal + b.normal + c.normal);
+    for (const Vertex* v : {&a, &b, &c}) {
+      Vertex copy = *v;
+      copy.normal = n;
+      out.indices.push_back(static_cast<uint32_t>(out.vertices.size()));
+      out.vertices.push_back(copy);
+    }
+  }
+  return out;
+}
+
+void Append(MeshData& into, const MeshData& part, const glm::mat4& transform, Vec3 color,
+            Vec4 aux) {
+  const uint32_t base = static_cast<uint32_t>(into.vertices.size());
+  const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(transform)));
+  const bool mirrored = glm::determinant(glm::mat3(transform)) < 0;
+  for (const Vertex& v : part.vertices) {
+    Vertex w = v;
+    w.position = Vec3(transform * glm::vec4(v.position, 1.f));
+    const Vec3 n = normal_matrix * v.normal;
+    w.normal = glm::length(n) > 1e-12f ? glm::normalize(n) : Vec3{0, 1, 0};
+    w.color = v.color * color;
+    w.aux = aux;
+    into.vertices.push_back(w);
+  }
+  for (size_t i = 0; i + 2 < part.indices.size(); i += 3) {
+    const uint32_t a = base + part.indices[i], b = base + part.indices[i + 1],
+                   c = base + part.indices[i + 2];
+    if (mirrored)
+      into.indices.insert(into.indices.end(), {a, c, b});
+    else
+      into.indices.insert(into.indices.end(), {a, b, c});
+  }
+}
+
+MeshData MakeTerrainTile(const HeightField& field, int column0, int row0, int column1, int row1) {
+  MeshData m;
+  if (!field.valid()) return m;
+  column0 = std::clamp(column0, 0, field.columns - 1);
+  column1 = std::clamp(column1, column0, field.columns - 1);
+  row0 = std::clamp(row0, 0, field.rows - 1);
+  row1 = std::clamp(row1, row0, field.rows - 1);
+  const int nx = column1 - column0 + 1, nz = row1 - row0 + 1;
+  if (nx < 2 || nz < 2) return m;
+  const float dx = field.cellWidth(), dz = field.cellDepth();
+  const bool has_surface = field.surface.size() == field.heights.size();
+  for (int i = column0; i <= column1; ++i) {
+    for (int j = row0; j <= row1; ++j) {
+      // Smooth normals from the neighbours, so the rolling ground does not show its grid.
+      const int il = std::max(i - 1, 0), ir = std::min(i + 1, field.columns - 1);
+      const int jd = std::max(j - 1, 0), ju = std::min(j + 1, field.rows - 1);
+      const float hx = (field.At(ir, j) - field.At(il, j)) / (dx * static_cast<float>(ir - il));
+      const float hz = (field.At(i, ju) - field.At(i, jd)) / (dz * static_cast<float>(ju - jd));
+      Vertex v;
+      v.position = field.Point(i, j);
+      v.normal = glm::normalize(Vec3{-hx, 1, -hz});
+      if (has_surface) {
+        const auto& w = field.surface[static_cast<size_t>(j) * static_cast<size_t>(field.columns) +
+                                      static_cast<size_t>(i)];
+        v.aux = Vec4{w[0], w[1], w[2], w[3]} / 255.f;
+      }
+      m.vertices.push_back(v);
+    }
+  }
+  const auto at = [nz](int i, int j) { return static_cast<uint32_t>(i * nz + j); };
+  for (int i = 0; i + 1 < nx; ++i)
+    for (int j = 0; j + 1 < nz; ++j)
+      AddQuad(m, at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
+  return m;
+}
+
+MeshData MakeGrid(int cells) {
+  const int n = std::clamp(cells, 1, 256);
+  MeshData m;
+  for (int i = 0; i <= n; ++i)
+    for (int j = 0; j <= n; ++j)
+      AddVertex(m,
+                {static_cast<float>(i) / static_cast<float>(n) - 0.5f, 0,
+                 static_cast<float>(j) / static_cast<float>(n) - 0.5f},
+                {0, 1, 0});
+  const auto at = [n](int i, int j) { return static_cast<uint32_t>(i * (n + 1) + j); };
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) AddQuad(m, at(i, j), at(i, j + 1), at(i + 1, j + 1), at(i + 1, j));
+  return m;
+}
+
+}  // namespace engine::gl

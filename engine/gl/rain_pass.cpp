@@ -98,7 +98,7 @@ void RainPass::Draw(const Environment& env, const glm::mat4& view_proj, Vec3 eye
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   program_.Use();
   program_.Set("uViewProj", view_proj);
   program_.Set("uEye", eye);

@@ -32,6 +32,7 @@ uniform vec3 uCloudColor;
 uniform vec2 uCloudOffset;
 uniform float uLightning;
 uniform float uTime;
+uniform int uOctaves;
 
 out vec4 fragColor;
 
@@ -53,6 +54,7 @@ float Fbm(vec2 p) {
   float v = 0.0;
   float a = 0.5;
   for (int i = 0; i < 5; ++i) {
+    if (i >= uOctaves) break;
     v += a * Noise(p);
     p = p * 2.03 + vec2(17.1, 9.2);
     a *= 0.5;
@@ -84,10 +86,14 @@ void main() {
   if (uStars > 0.001 && up > 0.0) color += vec3(0.9, 0.92, 1.0) * Stars(dir) * uStars *
                                           smoothstep(0.0, 0.2, up);
   float s = max(dot(dir, uSunDir), 0.0);
-  color += uSunColor * (smoothstep(0.99955, 0.9997, s) * 3.0 + pow(s, 200.0) * 0.35 +
-                        pow(s, 10.0) * 0.22);
+  float disc = smoothstep(0.99955, 0.9997, s);
+  color += uSunColor * (disc * 3.0 + pow(s, 200.0) * 0.35 + pow(s, 10.0) * 0.22);
   float m = max(dot(dir, uMoonDir), 0.0);
-  color += uMoonColor * (smoothstep(0.99965, 0.9998, m) * 1.6 + pow(m, 80.0) * 0.12);
+  float moon = smoothstep(0.99965, 0.9998, m);
+  color += uMoonColor * (moon * 1.6 + pow(m, 80.0) * 0.12);
+  // The discs glow in the bloom (alpha is the glowing share of the pixel).
+  float glow = clamp(disc * dot(uSunColor, vec3(0.33)) + pow(s, 400.0) * 0.4 +
+                     moon * 0.5 * dot(uMoonColor, vec3(0.33)), 0.0, 1.0);
 
   // A cloud layer 1500 m up, seen through the ray's crossing of it; the wind carries it.
   if (uCloudCover > 0.01 && up > 0.0) {
@@ -100,12 +106,13 @@ void main() {
     // A thin rim where the sun shines through the edge of a cloud.
     cloud += uSunColor * pow(s, 8.0) * 0.25 * (1.0 - density);
     color = mix(color, cloud, density * 0.92);
+    glow *= 1.0 - density;
   }
 
   // Towards and below the horizon the sky fades into the fog, so distant ground meets it.
   color = mix(uFogColor, color, smoothstep(-0.02, 0.12, up));
   color += vec3(0.65, 0.7, 0.85) * uLightning * (0.35 + 0.65 * clamp(up, 0.0, 1.0));
-  fragColor = vec4(color, 1.0);
+  fragColor = vec4(color, glow * smoothstep(-0.02, 0.12, up));
 }
 )";
 
@@ -127,8 +134,11 @@ bool SkyPass::Init(GlslDialect dialect, std::string* error) {
   return true;
 }
 
-void SkyPass::Draw(const Environment& env, const glm::mat4& view_proj) {
-  glDisable(GL_DEPTH_TEST);
+void SkyPass::Draw(const Environment& env, const glm::mat4& view_proj, int cloud_octaves) {
+  // After the opaque world, only where nothing stands: the sky costs no pixel twice.
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   program_.Use();
@@ -146,8 +156,10 @@ void SkyPass::Draw(const Environment& env, const glm::mat4& view_proj) {
   program_.Set("uCloudOffset", env.cloudOffset);
   program_.Set("uLightning", env.lightning);
   program_.Set("uTime", env.weatherTime);
+  program_.Set("uOctaves", cloud_octaves);
   glBindVertexArray(vao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthMask(GL_TRUE);
 }
 
 }  // namespace engine::gl

@@ -19,8 +19,9 @@ class SkyPass {
   SkyPass& operator=(const SkyPass&) = delete;
 
   bool Init(GlslDialect dialect, std::string* error);
-  // Fills the screen behind everything; leaves depth testing and blending off.
-  void Draw(const Environment& env, const glm::mat4& view_proj);
+  // Fills the screen behind everything drawn so far (depth test on, no depth write), with
+  // `cloud_octaves` of detail in the clouds; leaves blending off.
+  void Draw(const Environment& env, const glm::mat4& view_proj, int cloud_octaves = 5);
 
  private:
   GlProgram program_;

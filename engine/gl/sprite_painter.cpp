@@ -14,9 +14,13 @@ namespace {
 constexpr int kRound = 0;
 
 struct Box {
-  ImVec2 c;  // centre
-  float r;   // half the shorter side
-  ImVec2 At(float x, float y) const { return {c.x + x * r, c.y + y * r}; }
+  ImVec2 c;                    // centre
+  float r;                     // half the shorter side
+  float cos_a = 1, sin_a = 0;  // the picture's turn, clockwise on screen
+  float fill = 1;              // the share a ring shows
+  ImVec2 At(float x, float y) const {
+    return {c.x + (x * cos_a - y * sin_a) * r, c.y + (x * sin_a + y * cos_a) * r};
+  }
 };
 
 ImU32 Shade(ImU32 color, float factor) {
@@ -134,6 +138,51 @@ void Trophy(ImDrawList& l, const Box& b, ImU32 col) {
   l.AddCircle(b.At(0.55f, -0.5f), b.r * 0.22f, col, kRound, b.r * 0.1f);
 }
 
+// Four ticks round the middle, on the diagonals: a shot that landed.
+void HitMarker(ImDrawList& l, const Box& b, ImU32 col) {
+  const float t = std::max(1.5f, b.r * 0.16f);
+  for (const auto& [x, y] : {std::pair{1.f, 1.f}, {1.f, -1.f}, {-1.f, 1.f}, {-1.f, -1.f}})
+    l.AddLine(b.At(x * 0.3f, y * 0.3f), b.At(x * 0.78f, y * 0.78f), col, t);
+}
+
+// A ring filled round from the top by the share asked for, over a faint full ring.
+void Ring(ImDrawList& l, const Box& b, ImU32 col) {
+  const float t = std::max(2.f, b.r * 0.18f);
+  ImVec4 faint = ImGui::ColorConvertU32ToFloat4(col);
+  faint.w *= 0.28f;
+  l.AddCircle(b.c, b.r * 0.82f, ImGui::ColorConvertFloat4ToU32(faint), 48, t);
+  const float fill = std::clamp(b.fill, 0.f, 1.f);
+  if (fill <= 0) return;
+  const float start = -1.5707963f;
+  l.PathArcTo(b.c, b.r * 0.82f, start, start + fill * 6.2831853f,
+              std::max(8, static_cast<int>(48 * fill)));
+  l.PathStroke(col, 0, t);
+}
+
+// An arrowhead pointing up (turned to point anywhere).
+void Chevron(ImDrawList& l, const Box& b, ImU32 col) {
+  const ImVec2 pts[] = {b.At(-0.75f, 0.4f), b.At(0, -0.45f), b.At(0.75f, 0.4f)};
+  l.AddPolyline(pts, 3, col, 0, std::max(2.f, b.r * 0.3f));
+}
+
+// A band of arc across the top of the box: where a hit came from, turned towards it.
+void DamageArc(ImDrawList& l, const Box& b, ImU32 col) {
+  constexpr int kSteps = 10;
+  for (int i = 0; i < kSteps; ++i) {
+    const float a0 = -2.25f + 0.7f * static_cast<float>(i) / kSteps;
+    const float a1 = -2.25f + 0.7f * static_cast<float>(i + 1) / kSteps;
+    const ImVec2 q[] = {b.At(std::cos(a0) * 0.82f, std::sin(a0) * 0.82f),
+                        b.At(std::cos(a1) * 0.82f, std::sin(a1) * 0.82f),
+                        b.At(std::cos(a1) * 1.f, std::sin(a1) * 1.f),
+                        b.At(std::cos(a0) * 1.f, std::sin(a0) * 1.f)};
+    l.AddConvexPolyFilled(q, 4, col);
+  }
+}
+
+void Diamond(ImDrawList& l, const Box& b, ImU32 col) {
+  l.AddQuadFilled(b.At(0, -0.95f), b.At(0.6f, 0), b.At(0, 0.95f), b.At(-0.6f, 0), col);
+}
+
 ImU32 Lighten(ImU32 color, float towards_white) {
   ImVec4 v = ImGui::ColorConvertU32ToFloat4(color);
   v.x += (1 - v.x) * towards_white;
@@ -174,6 +223,7 @@ using Painter = void (*)(ImDrawList&, const Box&, ImU32);
 struct Entry {
   std::vector<std::string_view> names;  // lower case, first is the main name
   Painter paint;
+  bool radial = false;  // filled round, not clipped from the left
 };
 
 const std::vector<Entry>& Table() {
@@ -200,6 +250,11 @@ const std::vector<Entry>& Table() {
       {{"ember", "flame"}, Ember},
       {{"circle", "dot"},
        [](ImDrawList& l, const Box& b, ImU32 c) { l.AddCircleFilled(b.c, b.r, c, kRound); }},
+      {{"hitmarker", "hit"}, HitMarker},
+      {{"ring", "progress"}, Ring, true},
+      {{"chevron", "arrow_up"}, Chevron},
+      {{"damage_arc"}, DamageArc},
+      {{"diamond", "marker", "objective"}, Diamond},
   };
   return table;
 }
@@ -214,13 +269,22 @@ const Entry* Find(std::string_view name) {
 
 }  // namespace
 
-bool DrawSprite(ImDrawList& list, std::string_view name, ImVec2 min, ImVec2 max, ImU32 color) {
+bool DrawSprite(ImDrawList& list, std::string_view name, ImVec2 min, ImVec2 max, ImU32 color,
+                float rotation_degrees, float fill) {
   const Entry* e = Find(name);
   if (!e) return false;
-  const Box b{{(min.x + max.x) / 2, (min.y + max.y) / 2},
-              std::min(max.x - min.x, max.y - min.y) / 2};
+  Box b{{(min.x + max.x) / 2, (min.y + max.y) / 2}, std::min(max.x - min.x, max.y - min.y) / 2};
+  const float a = rotation_degrees * 0.0174532925f;
+  b.cos_a = std::cos(a);
+  b.sin_a = std::sin(a);
+  b.fill = fill;
   e->paint(list, b, color);
   return true;
+}
+
+bool IsRadialSprite(std::string_view name) {
+  const Entry* e = Find(name);
+  return e && e->radial;
 }
 
 bool IsKnownSprite(std::string_view name) {

@@ -197,8 +197,12 @@ void UiPainter::Image(const UiImage& image, ImVec2 min, ImVec2 max, float alpha)
     list_.AddRectFilled(min, fill_max, color);
     return;
   }
+  if (IsRadialSprite(image.sprite) || fill >= 0.999f) {
+    DrawSprite(list_, image.sprite, min, max, color, image.rotation, fill);
+    return;
+  }
   list_.PushClipRect(min, fill_max, true);
-  DrawSprite(list_, image.sprite, min, max, color);
+  DrawSprite(list_, image.sprite, min, max, color, image.rotation);
   list_.PopClipRect();
 }
 

@@ -77,6 +77,24 @@ void AddSphere(NavGeometry& g, const Vec3& center, float radius, int area) {
     }
 }
 
+// The triangles of a height field under the object's transform, each cell cut as the renderer
+// and the collider cut it.
+void AddHeightField(NavGeometry& g, const glm::mat4& m, const Vec3& origin, const HeightField& f) {
+  if (!f.valid()) return;
+  const bool mirrored = glm::determinant(glm::mat3(m)) < 0;
+  auto at = [&](int i, int j) { return Apply(m, origin + f.Point(i, j)); };
+  auto tri = [&](Vec3 a, Vec3 b, Vec3 c) {
+    if (mirrored) std::swap(b, c);
+    g.AddTriangle(a, b, c);
+  };
+  for (int j = 0; j + 1 < f.rows; ++j)
+    for (int i = 0; i + 1 < f.columns; ++i) {
+      const Vec3 p00 = at(i, j), p01 = at(i, j + 1), p11 = at(i + 1, j + 1), p10 = at(i + 1, j);
+      tri(p00, p01, p11);
+      tri(p00, p11, p10);
+    }
+}
+
 void AddCollider(NavGeometry& g, const Collider& c) {
   const Transform& t = c.transform();
   const glm::mat4 m = t.LocalToWorld();
@@ -99,11 +117,18 @@ void AddCollider(NavGeometry& g, const Collider& c) {
       AddPrism(g, center - up * (h / 2), center + up * (h / 2), r, kWalkableArea);
       break;
     }
+    case Collider::Shape::Terrain:
+      if (c.heightField) AddHeightField(g, m, c.center, *c.heightField);
+      break;
   }
 }
 
 void AddTerrain(NavGeometry& g, const MeshRenderer& r) {
   const glm::mat4 m = r.transform().LocalToWorld();
+  if (r.heightField) {
+    AddHeightField(g, m, r.offset, *r.heightField);
+    return;
+  }
   const int n = std::clamp(r.terrainResolution, 2, kMaxTerrainResolution);
   const float dx = r.size.x / static_cast<float>(n), dz = r.size.z / static_cast<float>(n);
   auto at = [&](int i, int j) {
@@ -128,10 +153,15 @@ void AddTerrain(NavGeometry& g, const MeshRenderer& r) {
 void Collect(NavGeometry& g, const GameObject& o, bool is_root) {
   if (!is_root && !o.activeSelf()) return;
   if (o.isStatic) {
+    bool solid_ground = false;  // a terrain collider: its drawn twin adds nothing more
     for (const Collider* c : o.GetComponents<Collider>())
-      if (!c->isTrigger && c->enabled()) AddCollider(g, *c);
+      if (!c->isTrigger && c->enabled()) {
+        AddCollider(g, *c);
+        solid_ground = solid_ground || c->shape == Collider::Shape::Terrain;
+      }
     for (const MeshRenderer* r : o.GetComponents<MeshRenderer>())
-      if (r->shape == MeshRenderer::Shape::Terrain && r->enabled()) AddTerrain(g, *r);
+      if (r->shape == MeshRenderer::Shape::Terrain && r->enabled() && !solid_ground)
+        AddTerrain(g, *r);
   }
   for (const GameObject* child : o.children()) Collect(g, *child, false);
 }

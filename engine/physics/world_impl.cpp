@@ -92,7 +92,9 @@ bool PhysicsWorld::Impl::SyncBody(Collider::Body& b) {
   // that vanished without its lifecycle calls.
   if (!b.collider || b.owner.weak().expired() || b.collider->IsDestroyed()) return false;
   Collider* c = b.collider;
-  const ShapeParams params{c->shape, c->center, c->size, c->radius, c->height};
+  const ShapeParams params{
+      c->shape,  c->center, c->size,
+      c->radius, c->height, c->shape == Collider::Shape::Terrain ? c->heightField.get() : nullptr};
   const bool placed = b.shape != nullptr;
   const bool stale = b.stale;
   b.stale = false;

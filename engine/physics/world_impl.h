@@ -37,21 +37,25 @@ struct ShapeParams {
   Vec3 size{1, 1, 1};
   float radius = 0.5f;
   float height = 2.f;
+  const HeightField* field = nullptr;  // Terrain: the collider's own, which it keeps alive
   friend bool operator==(const ShapeParams&, const ShapeParams&) = default;
 };
 
-// The shape in world units, scale applied: a box's half extents, a sphere's radius, or a
-// capsule's radius and half the distance between its cap centres (along local Y).
+// The shape in world units, scale applied: a box's half extents, a sphere's radius, a
+// capsule's radius and half the distance between its cap centres (along local Y), or a
+// terrain's field with its scale.
 struct ShapeDims {
   Collider::Shape shape = Collider::Shape::Box;
   Vec3 half{0.5f, 0.5f, 0.5f};
   float radius = 0.5f;
   float half_segment = 0.f;
+  const HeightField* field = nullptr;
+  Vec3 scale{1, 1, 1};
   friend bool operator==(const ShapeDims&, const ShapeDims&) = default;
 };
 
 ShapeDims ScaledDims(const ShapeParams& p, const Vec3& lossy_scale);
-std::unique_ptr<btConvexShape> BuildShape(const ShapeDims& d);
+std::unique_ptr<btCollisionShape> BuildShape(const ShapeDims& d);
 // Negative inside the shape, in the shape's own frame (unscaled, centred).
 float SignedDistance(const ShapeDims& d, const btVector3& local_point);
 
@@ -60,7 +64,7 @@ struct Collider::Body {
   Collider* collider = nullptr;  // == owner.get() while the body is registered and synced
   PhysicsWorld::Impl* world = nullptr;
   uint64_t serial = 0;  // registration order; a re-enabled collider gets a new one
-  std::unique_ptr<btConvexShape> shape;
+  std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;
   glm::mat4 pose{1.f};  // the object's local-to-world matrix the body was placed with
   // The object (or an ancestor) moved since the body was placed: it waits in the world's list.

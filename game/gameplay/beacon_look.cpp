@@ -8,10 +8,15 @@
 namespace game {
 
 void BeaconLook::OnUpdate() {
+  if (!seen_) {
+    seen_ = true;
+    if (ring) ring_color_ = ring->color;
+    if (beam) beam_color_ = beam->color;
+  }
   const bool safe = player_options::Current().colourSafe;
-  const engine::Color color = marks::Beacon(safe);
-  if (ring) ring->color = color;
-  if (beam) beam->color = color;
+  const engine::Color color = marks::Beacon(true);
+  if (ring) ring->color = safe ? color : ring_color_;
+  if (beam) beam->color = safe ? color : beam_color_;
   if (engine::GameObject* d = diamond.get()) {
     if (d->activeSelf() != safe) d->SetActive(safe);
     if (safe) {

@@ -1,7 +1,7 @@
 #pragma once
-// A finish point's beacon as the player's palette has it: the ring and the beam in the beacon
-// colour, and with the colour-blind safe palette a diamond turning over the beam, so the way is
-// shown by a shape as well as a colour. Follows the option at once.
+// A finish point's beacon as the player's palette has it: the level's own colours, or with the
+// colour-blind safe palette the safe beacon colour and a diamond turning over the beam, so the
+// way is shown by a shape as well as a colour. Follows the option at once.
 #include "engine/component.h"
 #include "engine/ref.h"
 #include "engine/render.h"
@@ -14,6 +14,10 @@ class BeaconLook : public engine::Component {
   engine::Ref<engine::GameObject> diamond;
 
   void OnUpdate() override;
+
+ private:
+  bool seen_ = false;
+  engine::Color ring_color_, beam_color_;  // the level's own, kept for the plain palette
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/frontend/column_dialog.h"
 #include "game/frontend/options_dialog.h"
 #include "game/frontend/widgets.h"
+#include "game/gameplay/combat_hud.h"
 #include "game/gameplay/content.h"
 #include "game/gameplay/result_dialogs.h"
 #include "mission/game_controller.h"
@@ -37,8 +38,10 @@ Game_Dialogues BuildGameplayHud(Scene& scene, GameController& controller,
   GameObject& hud = scene.CreateObject("HUD");
   using C = GameController;
 
-  d.InstructionText = &ui::Text(scene, &hud, "InstructionText", {0.15f, 0.02f, 0.62f, 0.1f}, "",
-                                0.035f, ui::colors::kText, engine::TextAlign::Center, kHudOrder);
+  // Between the health on the left and the ammunition on the right (CombatHud lays it out again
+  // for an upright screen).
+  d.InstructionText = &ui::Text(scene, &hud, "InstructionText", {0.35f, 0.02f, 0.3f, 0.08f}, "",
+                                0.03f, ui::colors::kText, engine::TextAlign::Center, kHudOrder);
 
   auto& timer =
       ui::Panel(scene, &hud, "Timer", {0.82f, 0.02f, 0.16f, 0.08f}, ui::colors::kPanel, kHudOrder);
@@ -67,6 +70,9 @@ Game_Dialogues BuildGameplayHud(Scene& scene, GameController& controller,
     kills->OutRangeText = &ui::Text(scene, &hud, "OutRangeText", {0.35f, 0.6f, 0.3f, 0.05f}, "",
                                     0.035f, ui::colors::kRed, engine::TextAlign::Center, kHudOrder);
   }
+
+  // Health, ammunition, sights, markers, the wound and the compass.
+  BuildCombatHud(scene, hud, kills ? kills->counterText : nullptr);
 
   // Pause, help and exit panels.
   ui::ColumnDialog pause_dialog(scene, &hud, "PauseMenu", "Paused", ui::colors::kText, kPanelOrder);

@@ -14,6 +14,8 @@
 //   LevelFailed                    ReasonObject (GameOverLogo, GameOverText), RetryLevel, MainMenu
 //   LoadingScreen                  over everything while the next scene loads
 //   KillCounter                    counterText, TargetText, RangeText, OutRangeText
+//   CombatHud                      health, ammunition, sights and markers, the wound's arc and
+//                                  the compass (game/gameplay/combat_hud.h)
 //
 // Dialogs and panels are built switched off; the controller's start hides them again anyway.
 #include "mission/level_records.h"

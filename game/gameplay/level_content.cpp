@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/model_catalog.h"
 #include "game/content_reader.h"
 
 namespace game {
 
 const std::vector<std::string>& WorldKindNames() {
-  static const std::vector<std::string> names = {"Ground", "Wall",  "Rock", "Tree",
-                                                 "Hut",    "Crate", "Log",  "Fire"};
+  static const std::vector<std::string> names = {"Ground", "Wall", "Rock", "Tree",  "Hut",
+                                                 "Crate",  "Log",  "Fire", "Fence", "Sign"};
   return names;
 }
 
@@ -20,6 +21,11 @@ const std::vector<std::string>& CreatureKindNames() {
 
 const std::vector<std::string>& SpawnModeNames() {
   static const std::vector<std::string> names = {"AtNight", "AtDaytime", "AllDay"};
+  return names;
+}
+
+const std::vector<std::string>& ScatterAreaNames() {
+  static const std::vector<std::string> names = {"Play", "Border", "Banks", "Everywhere"};
   return names;
 }
 
@@ -70,6 +76,29 @@ void ReadRange(ContentObject& o, const std::string& member, int& out, int lo, in
   if (!present || !o.json().at(member).is_number_integer()) return;
   if (v < lo || v > hi)
     return o.Fail(member, "must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+  out = v;
+}
+
+bool ReadVec2(ContentObject& o, const std::string& member, engine::Vec2& out) {
+  std::vector<float> v;
+  if (!ReadNumbers(o, member, v)) return false;
+  if (v.size() != 2) {
+    o.Fail(member, "must be two numbers [x, z]");
+    return false;
+  }
+  out = {v[0], v[1]};
+  return true;
+}
+
+// A number that must lie in [lo, hi].
+void ReadBetween(ContentObject& o, const std::string& member, float& out, float lo, float hi) {
+  const bool present = o.Has(member);
+  float v = out;
+  o.Read(member, v);
+  if (!present || !o.json().at(member).is_number()) return;
+  if (!(v >= lo && v <= hi))
+    return o.Fail(member, "must be from " + std::to_string(lo).substr(0, 6) + " to " +
+                              std::to_string(hi).substr(0, 6));
   out = v;
 }
 
@@ -283,6 +312,97 @@ void ReadEdgeClimbs(ContentObject& root, LevelContent& level, std::set<std::stri
   }
 }
 
+void ReadTerrain(ContentObject& root, LevelContent& level) {
+  auto o = root.Object("Terrain");
+  if (!o) return;
+  TerrainContent& t = level.Terrain;
+  t.Present = true;
+  if (ReadVec2(*o, "Size", t.Size) &&
+      (t.Size.x < 10 || t.Size.y < 10 || t.Size.x > 1000 || t.Size.y > 1000))
+    o->Fail("Size", "must be from 10 to 1000 metres a side");
+  ReadBetween(*o, "CellSize", t.CellSize, 0.5f, 10);
+  o->Read("Seed", t.Seed);
+  if (auto hills = o->Object("Hills")) {
+    ReadBetween(*hills, "Height", t.HillHeight, 0, 40);
+    ReadBetween(*hills, "Scale", t.HillScale, 5, 500);
+    hills->Finish();
+  }
+  if (ReadVec2(*o, "PlayArea", t.PlayArea) && (t.PlayArea.x <= 0 || t.PlayArea.y <= 0 ||
+                                               t.PlayArea.x > t.Size.x || t.PlayArea.y > t.Size.y))
+    o->Fail("PlayArea", "must be greater than 0 and fit inside Size");
+  if (auto rim = o->Object("Rim")) {
+    ReadBetween(*rim, "Height", t.RimHeight, 0, 60);
+    ReadBetween(*rim, "Width", t.RimWidth, 1, 200);
+    rim->Finish();
+  }
+  ReadColor(*o, "Color", t.HasColor, t.Color);
+  for (ContentObject& r : o->Array("Rivers")) {
+    RiverContent river;
+    if (r.Has("Points")) {
+      const nlohmann::json& points = r.json().at("Points");
+      bool ok = points.is_array() && points.size() >= 2;
+      for (const auto& p : points)
+        ok = ok && p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
+      if (ok)
+        for (const auto& p : points) river.Points.push_back({p[0].get<float>(), p[1].get<float>()});
+      else
+        r.Fail("Points", "must be two or more points [x, z]");
+      r.Ignore("Points");
+    } else {
+      r.Fail("Points", "a river needs its Points");
+    }
+    ReadBetween(r, "Width", river.Width, 0.5f, 100);
+    ReadBetween(r, "Depth", river.Depth, 0.1f, 20);
+    ReadBetween(r, "Banks", river.Banks, 0, 50);
+    ReadBetween(r, "Fill", river.Fill, 0, 1);
+    r.Finish();
+    t.Rivers.push_back(std::move(river));
+  }
+  for (ContentObject& f : o->Array("Flats")) {
+    FlatContent flat;
+    ReadVec2(f, "Position", flat.Position);
+    ReadBetween(f, "Radius", flat.Radius, 0.5f, 200);
+    f.Finish();
+    t.Flats.push_back(flat);
+  }
+  ReadBetween(*o, "Ash", t.Ash, 0, 1);
+  ReadBetween(*o, "Dirt", t.Dirt, 0, 1);
+  o->Read("Trails", t.Trails);
+  o->Finish();
+}
+
+void ReadScatter(ContentObject& root, LevelContent& level) {
+  for (ContentObject& o : root.Array("Scatter")) {
+    ScatterContent rule;
+    o.Read("Model", rule.Model);
+    if (!engine::FindModelInfo(rule.Model))
+      o.Fail("Model", "'" + rule.Model + "' is not a model the game makes");
+    int area = static_cast<int>(rule.Area);
+    o.ReadEnum("Area", area, ScatterAreaNames());
+    rule.Area = static_cast<ScatterArea>(area);
+    ReadBetween(o, "Density", rule.Density, 0, 400);
+    engine::Vec2 scale{rule.MinScale, rule.MaxScale};
+    if (ReadVec2(o, "Scale", scale)) {
+      if (scale.x <= 0 || scale.y < scale.x)
+        o.Fail("Scale", "must be [smallest, largest], both above 0");
+      rule.MinScale = scale.x;
+      rule.MaxScale = scale.y;
+    }
+    ReadBetween(o, "Spacing", rule.Spacing, 0, 100);
+    ReadBetween(o, "Clearance", rule.Clearance, 0, 100);
+    ReadBetween(o, "MaxSlope", rule.MaxSlope, 0, 90);
+    o.Read("Solid", rule.Solid);
+    ReadBetween(o, "Sway", rule.Sway, 0, 2);
+    ReadBetween(o, "FadeDistance", rule.FadeDistance, 5, 1000);
+    o.Read("Material", rule.Material);
+    o.Read("Shadows", rule.Shadows);
+    o.Finish();
+    if (!level.Terrain.Present)
+      o.Fail("Model", "scatter grows on a Terrain, and the level has none");
+    level.Scatter.push_back(std::move(rule));
+  }
+}
+
 }  // namespace
 
 LevelContent LoadLevelContentFile(const std::string& relative_path, bool* ok) {
@@ -317,6 +437,8 @@ LevelContent LoadLevelContentFile(const std::string& relative_path, bool* ok) {
 
     ReadSky(root, level);
     ReadEdgeClimbs(root, level, names);
+    ReadTerrain(root, level);
+    ReadScatter(root, level);
     ReadSurvivalContent(root, level.Survival);
 
     root.Read("isTimeBased", level.isTimeBased);

@@ -4,7 +4,9 @@
 //
 //   {
 //     "Name": "The Clearing",
-//     "World": [                                   static shapes of the level's world
+//     "World": [                                   static shapes of the level's world (Ground,
+//     Wall,
+//                                                  Rock, Tree, Hut, Crate, Log, Fire, Fence, Sign)
 //       {"Kind": "Ground", "Size": [90, 0.5, 90]},
 //       {"Kind": "Rock", "Position": [6, 0, 12], "Size": [2, 1.5, 2], "Yaw": 30},
 //       {"Kind": "Hut", "Name": "Hut", "Position": [-8, 0, 20]},
@@ -32,6 +34,13 @@
 //                     "Trigger": {"Position": [0, 0, 28], "Size": [8, 3, 3]},  the Climb volume
 //                     "Climb": {"Position": [0, 0, 32], "Size": [8, 2.5, 1]}}], at its face,
 //                                                      which lifts the player Top metres up
+//     "Terrain": {"Size": [180, 180], "CellSize": 2, "Seed": 3,   the ground (see TerrainContent)
+//                 "Hills": {"Height": 3, "Scale": 40}, "PlayArea": [96, 96],
+//                 "Rim": {"Height": 8, "Width": 14}, "Color": [0.3, 0.48, 0.2],
+//                 "Rivers": [{"Points": [[-90, 0], [90, 0]], "Width": 8, "Depth": 1.4}],
+//                 "Flats": [{"Position": [-9, 38], "Radius": 12}], "Ash": 0, "Dirt": 0.2},
+//     "Scatter": [{"Model": "pine", "Area": "Border", "Density": 3, "Scale": [0.8, 1.3],
+//                  "Spacing": 4, "Solid": false}],       seeded rules (see ScatterContent)
 //     "Survival": {...},                           spawn points, beds, pickups, chests and
 //                                                  stations for the survivor (survival_spots.h)
 //     "isTimeBased": true, "Minutes": 2, "Seconds": 10,
@@ -41,8 +50,9 @@
 //   }
 //
 // Positions are where a thing stands (the foot of a shape, the feet of a character; for the
-// ground, its top), in metres; "Yaw" is degrees, positive turning right. Every member may be
-// left out. A file with an unknown member, a wrong type, a value out of range or a name that
+// ground, its top), in metres; "Yaw" is degrees, positive turning right. On a level with a
+// Terrain, a position's height is above the ground where it stands (0 stands on it). Every member
+// may be left out. A file with an unknown member, a wrong type, a value out of range or a name that
 // refers to nothing is refused as a whole: one error line "Content levels/levelN.json: MEMBER:
 // REASON", and the level is built without configuration (no world, no objectives), which the
 // mission controller reports as the level starts.
@@ -56,7 +66,7 @@
 
 namespace game {
 
-enum class WorldKind { Ground, Wall, Rock, Tree, Hut, Crate, Log, Fire };
+enum class WorldKind { Ground, Wall, Rock, Tree, Hut, Crate, Log, Fire, Fence, Sign };
 const std::vector<std::string>& WorldKindNames();
 
 struct WorldPiece {
@@ -165,6 +175,71 @@ struct EdgeClimbContent {
   float Top = 2;          // height of the ledge's top above Climb's floor
 };
 
+// A river bed cut into the terrain along a line of points (x, z), with sloping banks; water
+// fills it to `Fill` of its depth.
+struct RiverContent {
+  std::vector<engine::Vec2> Points;
+  float Width = 8;    // of the bed, metres
+  float Depth = 1.4;  // below the banks
+  float Banks = 5;    // how far the banks slope up on either side
+  float Fill = 0.65f;
+};
+
+// Ground kept level around a point (besides what the level's pieces flatten themselves).
+struct FlatContent {
+  engine::Vec2 Position{0, 0};
+  float Radius = 6;
+};
+
+// The level's ground: a height field over Size (x, z) sampled every CellSize metres. Inside the
+// play area it rolls in hills of HillHeight over HillScale metres; beyond it, it rises by
+// RimHeight over RimWidth metres, where the forest stands. Pieces, spawns and finish points
+// flatten the ground under them. Grass takes Color; rock shows on steep ground, sand on river
+// banks, dirt in patches (Dirt: the share) and along the trails between the spawn and the
+// objectives, ash where the level burnt (Ash: the share) and round fires.
+struct TerrainContent {
+  bool Present = false;
+  engine::Vec2 Size{180, 180};
+  float CellSize = 2;
+  int Seed = 1;
+  float HillHeight = 3;
+  float HillScale = 40;
+  engine::Vec2 PlayArea{96, 96};
+  float RimHeight = 8;
+  float RimWidth = 14;
+  bool HasColor = false;
+  engine::Color Color{0.3f, 0.48f, 0.2f, 1};
+  std::vector<RiverContent> Rivers;
+  std::vector<FlatContent> Flats;
+  float Ash = 0;
+  float Dirt = 0.15f;
+  bool Trails = true;
+};
+
+// Where scattered things grow: the play area, the forest band between its edge and the rim's
+// top, the river banks, or anywhere on the terrain.
+enum class ScatterArea { Play, Border, Banks, Everywhere };
+const std::vector<std::string>& ScatterAreaNames();
+
+// One seeded rule of scatter: Density copies of a generated model a hundred square metres in its
+// Area, at least Spacing metres apart, Clearance metres from the level's pieces, trails, spawns
+// and finish points, on ground no steeper than MaxSlope degrees. Solid ones block (trees'
+// trunks, rocks, logs); Sway is how far the wind bends them.
+struct ScatterContent {
+  std::string Model;
+  ScatterArea Area = ScatterArea::Play;
+  float Density = 1;
+  float MinScale = 0.8f, MaxScale = 1.2f;
+  float Spacing = 0;
+  float Clearance = 2;
+  float MaxSlope = 35;
+  bool Solid = false;
+  float Sway = 0;
+  float FadeDistance = 120;
+  std::string Material;
+  bool Shadows = true;
+};
+
 struct LevelContent {
   std::string Name;
   std::vector<WorldPiece> World;
@@ -179,6 +254,8 @@ struct LevelContent {
   CannibalResetterContent CannibalResetter;
   SkyContent Sky;
   std::vector<EdgeClimbContent> EdgeClimbs;
+  TerrainContent Terrain;
+  std::vector<ScatterContent> Scatter;
   SurvivalContent Survival;  // what the survivor finds here (game/gameplay/survival_spots.h)
   bool isTimeBased = false;
   int Minutes = 0;

@@ -1,22 +1,23 @@
 #include "game/gameplay/level_world.h"
 
-#include "game/gameplay/beacon_look.h"
-
 #include <algorithm>
-
 #include <map>
+#include <memory>
 #include <string>
 
 #include "creatures/ai_group.h"
 #include "creatures/cannibal_resetter.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/model_catalog.h"
 #include "engine/navigation.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "engine/ui_layer.h"
+#include "game/gameplay/level_pieces.h"
+#include "game/gameplay/level_terrain.h"
 #include "game/gameplay/survivor_character.h"
 #include "kits/fps/ledge_climb.h"
 #include "kits/sky/sky_controller.h"
@@ -35,145 +36,131 @@ using engine::MeshRenderer;
 using engine::Scene;
 using engine::Vec3;
 
-// The wild's colours.
-constexpr Color kGrass{0.26f, 0.36f, 0.18f, 1};
-constexpr Color kStone{0.45f, 0.44f, 0.42f, 1};
-constexpr Color kBark{0.33f, 0.22f, 0.13f, 1};
-constexpr Color kLeaves{0.15f, 0.33f, 0.14f, 1};
-constexpr Color kThatch{0.55f, 0.44f, 0.24f, 1};
-constexpr Color kTimber{0.42f, 0.29f, 0.17f, 1};
-constexpr Color kWood{0.5f, 0.35f, 0.2f, 1};
-constexpr Color kFlame{1.f, 0.55f, 0.12f, 1};
-constexpr Color kMarker{1.f, 0.78f, 0.2f, 0.55f};
-
 // UI orders of the tutorial: above the HUD, below the result dialogs.
 constexpr int kTutorialOrder = 60;
 
-Vec3 DefaultSize(WorldKind kind) {
-  switch (kind) {
-    case WorldKind::Ground:
-      return {120, 0.5f, 120};
-    case WorldKind::Wall:
-      return {10, 3, 0.6f};
-    case WorldKind::Rock:
-      return {2, 1.4f, 2};
-    case WorldKind::Tree:
-      return {3, 7, 3};
-    case WorldKind::Hut:
-      return {4, 3.5f, 4};
-    case WorldKind::Crate:
-      return {1, 1, 1};
-    case WorldKind::Log:
-      return {3, 0.5f, 0.5f};
-    case WorldKind::Fire:
-      return {1, 0.8f, 1};
-  }
-  return {1, 1, 1};
-}
+// How far beyond the play area's edge the invisible fence stands: among the first trees.
+constexpr float kBoundaryMargin = 2.5f;
 
-Vec3 SizeOf(const WorldPiece& piece) {
-  const Vec3 d = DefaultSize(piece.Kind);
-  return {piece.Size.x > 0 ? piece.Size.x : d.x, piece.Size.y > 0 ? piece.Size.y : d.y,
-          piece.Size.z > 0 ? piece.Size.z : d.z};
-}
+// The ground under a point of the level, 0 without a terrain: every position of the content is
+// above the ground it stands on.
+struct Ground {
+  const engine::HeightField* field = nullptr;
+  float At(float x, float z) const { return field ? field->Height(x, z) : 0.f; }
+  Vec3 On(Vec3 p) const { return {p.x, p.y + At(p.x, p.z), p.z}; }
+};
 
-MeshRenderer& Mesh(GameObject& o, MeshRenderer::Shape shape, Vec3 size, Vec3 offset, Color color,
-                   bool emissive = false) {
-  return o.AddComponentWith<MeshRenderer>([&](MeshRenderer& r) {
-    r.shape = shape;
-    r.size = size;
-    r.offset = offset;
-    r.color = color;
-    r.emissive = emissive;
-  });
-}
-
-GameObject& Part(Scene& scene, GameObject& parent, const std::string& name, Vec3 at) {
-  GameObject& o = scene.CreateObject(name, &parent);
-  o.transform().SetLocalPosition(at);
-  return o;
-}
-
-void Solid(GameObject& o, Vec3 size, Vec3 center) {
+void StaticCollider(GameObject& o, engine::Collider::Shape shape, Vec3 size, Vec3 center,
+                    float radius = 0.5f, float height = 2.f) {
   o.AddComponentWith<engine::Collider>([&](engine::Collider& c) {
-    c.shape = engine::Collider::Shape::Box;
+    c.shape = shape;
     c.size = size;
     c.center = center;
+    c.radius = radius;
+    c.height = height;
   });
 }
 
-void BuildPiece(Scene& scene, GameObject& world, const WorldPiece& piece) {
-  const std::string name =
-      piece.Name.empty() ? WorldKindNames()[static_cast<int>(piece.Kind)] : piece.Name;
-  GameObject& o = scene.CreateObject(name, &world);
-  o.transform().SetLocalPosition(piece.Position);
-  o.transform().SetLocalRotation(engine::FromEuler(0, piece.Yaw));
-  // Level pieces never move: the navigation mesh is built from them.
-  o.isStatic = true;
-  const Vec3 s = SizeOf(piece);
-  auto tint = [&](Color c) { return piece.HasColor ? piece.Color : c; };
-  // The renderer's named looks give the wild its texture; a colour from the content wins.
-  auto look = [&](MeshRenderer& r, const char* material) {
-    if (!piece.HasColor) r.material = material;
-  };
-  using Shape = MeshRenderer::Shape;
-  switch (piece.Kind) {
-    case WorldKind::Ground:
-      // Position is the top of the ground.
-      look(Mesh(o, Shape::Box, s, {0, -s.y / 2, 0}, tint(kGrass)), "grass");
-      Solid(o, s, {0, -s.y / 2, 0});
-      break;
-    case WorldKind::Wall:
-    case WorldKind::Crate:
-      look(Mesh(o, Shape::Box, s, {0, s.y / 2, 0},
-                tint(piece.Kind == WorldKind::Wall ? kStone : kWood)),
-           piece.Kind == WorldKind::Wall ? "stone" : "crate");
-      Solid(o, s, {0, s.y / 2, 0});
-      break;
-    case WorldKind::Rock:
-      look(Mesh(o, Shape::Sphere, s, {0, s.y / 2, 0}, tint(kStone)), "rock");
-      Solid(o, {s.x * 0.8f, s.y, s.z * 0.8f}, {0, s.y / 2, 0});
-      MakeRockGatherable(o);
-      break;
-    case WorldKind::Tree: {
-      const Vec3 trunk{s.x * 0.12f, s.y * 0.45f, s.z * 0.12f};
-      Mesh(o, Shape::Cylinder, trunk, {0, trunk.y / 2, 0}, kBark).material = "bark";
-      look(Mesh(Part(scene, o, name + "Crown", {0, 0, 0}), Shape::Cone, {s.x, s.y * 0.7f, s.z},
-                {0, s.y * 0.65f, 0}, tint(kLeaves)),
-           "leaves");
-      Solid(o, {s.x * 0.15f, s.y, s.z * 0.15f}, {0, s.y / 2, 0});
-      MakeTreeGatherable(o);
-      break;
+// The terrain, its rivers' water, the scatter that grows on it, and the invisible fence that
+// keeps the player among the first trees of the forest.
+void BuildGround(Scene& scene, GameObject& world, const LevelContent& content,
+                 const std::shared_ptr<engine::HeightField>& field) {
+  const TerrainContent& t = content.Terrain;
+  GameObject& terrain = scene.CreateObject("Terrain", &world);
+  terrain.isStatic = true;
+  terrain.AddComponentWith<MeshRenderer>([&](MeshRenderer& r) {
+    r.shape = MeshRenderer::Shape::Terrain;
+    r.heightField = field;
+    r.size = {t.Size.x, 0, t.Size.y};
+    r.color = t.HasColor ? t.Color : Color{0.3f, 0.46f, 0.2f, 1};
+    r.castShadows = false;
+  });
+  terrain.AddComponentWith<engine::Collider>([&](engine::Collider& c) {
+    c.shape = engine::Collider::Shape::Terrain;
+    c.heightField = field;
+  });
+
+  for (size_t i = 0; i < t.Rivers.size(); ++i) {
+    const RiverContent& river = t.Rivers[i];
+    engine::Vec2 lo{1e9f}, hi{-1e9f};
+    for (const engine::Vec2& p : river.Points) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
     }
-    case WorldKind::Hut: {
-      const float wall = s.y * 0.62f;
-      look(Mesh(o, Shape::Box, {s.x, wall, s.z}, {0, wall / 2, 0}, tint(kTimber)), "wood");
-      // A hut given its own colour (a burnt one, say) has a roof to match, a shade darker.
-      const Color roof = piece.HasColor ? Color{piece.Color.r * 0.8f, piece.Color.g * 0.8f,
-                                                piece.Color.b * 0.8f, piece.Color.a}
-                                        : kThatch;
-      Mesh(Part(scene, o, name + "Roof", {0, 0, 0}), Shape::Cone,
-           {s.x * 1.35f, s.y - wall, s.z * 1.35f}, {0, wall + (s.y - wall) / 2, 0}, roof);
-      Mesh(Part(scene, o, name + "Door", {0, 0, 0}), Shape::Box, {s.x * 0.25f, wall * 0.7f, 0.05f},
-           {0, wall * 0.35f, -s.z / 2 - 0.03f}, {0.12f, 0.08f, 0.05f, 1});
-      Solid(o, {s.x, s.y, s.z}, {0, s.y / 2, 0});
-      break;
+    const float reach = river.Width * 0.5f + river.Banks + 2.f;
+    lo = glm::max(lo - reach, -t.Size * 0.5f);
+    hi = glm::min(hi + reach, t.Size * 0.5f);
+    GameObject& water = scene.CreateObject("River[" + std::to_string(i) + "]", &world);
+    water.transform().SetLocalPosition(
+        {(lo.x + hi.x) / 2, RiverWaterLevel(river), (lo.y + hi.y) / 2});
+    water.AddComponentWith<MeshRenderer>([&](MeshRenderer& r) {
+      r.shape = MeshRenderer::Shape::Water;
+      r.size = {hi.x - lo.x, 1, hi.y - lo.y};
+      r.material = "water";
+      r.castShadows = false;
+    });
+  }
+
+  const std::vector<std::vector<engine::Instance>> placed = PlaceScatter(content, *field);
+  for (size_t r = 0; r < content.Scatter.size(); ++r) {
+    const ScatterContent& rule = content.Scatter[r];
+    GameObject& group =
+        scene.CreateObject("Scatter[" + std::to_string(r) + "]." + rule.Model, &world);
+    group.isStatic = true;
+    group.AddComponentWith<engine::InstanceGroup>([&](engine::InstanceGroup& g) {
+      g.model = rule.Model;
+      g.material = rule.Material;
+      g.instances = placed[r];
+      g.sway = rule.Sway;
+      g.fadeDistance = rule.FadeDistance;
+      g.castShadows = rule.Shadows;
+      // The forest round the play area is what hides its edge: never thinned.
+      g.thinned = rule.Area != ScatterArea::Border;
+    });
+    const engine::ModelInfo* info = engine::FindModelInfo(rule.Model);
+    if (!rule.Solid || !info || info->solid == engine::ModelSolid::None) continue;
+    // What blocks is plain level geometry: the navigation mesh goes round it.
+    for (size_t k = 0; k < placed[r].size(); ++k) {
+      const engine::Instance& in = placed[r][k];
+      GameObject& body = scene.CreateObject("Solid[" + std::to_string(k) + "]", &group);
+      body.isStatic = true;
+      body.transform().SetLocalPosition(in.position);
+      body.transform().SetLocalRotation(engine::FromEuler(0, in.yaw));
+      const Vec3 sz = info->size * in.scale;
+      switch (info->solid) {
+        case engine::ModelSolid::Trunk:
+          StaticCollider(body, engine::Collider::Shape::Capsule, {}, {0, sz.y / 2, 0}, sz.x,
+                         std::max(sz.y, 2 * sz.x));
+          break;
+        case engine::ModelSolid::Round:
+          StaticCollider(body, engine::Collider::Shape::Sphere, {}, {0, sz.y, 0}, sz.x);
+          break;
+        case engine::ModelSolid::Box:
+          StaticCollider(body, engine::Collider::Shape::Box, sz, {0, sz.y / 2, 0});
+          break;
+        case engine::ModelSolid::None:
+          break;
+      }
     }
-    case WorldKind::Log: {
-      // A cylinder turned on its side: its length runs along X.
-      GameObject& body = Part(scene, o, name + "Body", {0, s.y / 2, 0});
-      body.transform().SetLocalRotation(engine::FromEuler(0, 0, 90));
-      look(Mesh(body, Shape::Cylinder, {s.y, s.x, s.z}, {0, 0, 0}, tint(kBark)), "bark");
-      Solid(o, s, {0, s.y / 2, 0});
-      break;
-    }
-    case WorldKind::Fire:
-      // Embers to look at, not to bump into.
-      Mesh(o, Shape::Cone, {s.x * 0.6f, s.y, s.z * 0.6f}, {0, s.y / 2, 0}, tint(kFlame), true);
-      Mesh(Part(scene, o, name + "Stones", {0, 0, 0}), Shape::Cylinder, {s.x, 0.15f, s.z},
-           {0, 0.075f, 0}, kStone);
-      o.AddComponentWith<Burning>([&](Burning& b) { b.radius = std::max(s.x, s.z) * 0.55f; });
-      break;
+  }
+
+  // Beyond the play area the ground rises into the forest; a fence nobody sees stands among the
+  // first trees so nobody walks up the rim and out of the level.
+  const engine::Vec2 half = t.PlayArea * 0.5f + engine::Vec2{kBoundaryMargin};
+  const float base = field->MinHeight() - 2.f;
+  const float top = field->MaxHeight() + 6.f;
+  const struct {
+    Vec3 at, size;
+  } sides[] = {{{0, 0, half.y + 0.5f}, {half.x * 2 + 2, 0, 1}},
+               {{0, 0, -half.y - 0.5f}, {half.x * 2 + 2, 0, 1}},
+               {{half.x + 0.5f, 0, 0}, {1, 0, half.y * 2 + 2}},
+               {{-half.x - 0.5f, 0, 0}, {1, 0, half.y * 2 + 2}}};
+  for (size_t i = 0; i < std::size(sides); ++i) {
+    GameObject& edge = scene.CreateObject("Boundary[" + std::to_string(i) + "]", &world);
+    edge.isStatic = true;
+    edge.transform().SetLocalPosition({sides[i].at.x, base, sides[i].at.z});
+    StaticCollider(edge, engine::Collider::Shape::Box,
+                   {sides[i].size.x, top - base, sides[i].size.z}, {0, (top - base) / 2, 0});
   }
 }
 
@@ -185,9 +172,10 @@ GameObject& SpawnObject(Scene& scene, GameObject& parent, const std::string& nam
   return o;
 }
 
-GameObject& BuildFinishPoint(Scene& scene, GameObject& world, const FinishPointContent& point) {
+GameObject& BuildFinishPoint(Scene& scene, GameObject& world, const FinishPointContent& point,
+                             const Ground& ground) {
   GameObject& o = scene.CreateObject(point.Name, &world);
-  o.transform().SetLocalPosition(point.Position);
+  o.transform().SetLocalPosition(ground.On(point.Position));
   o.AddComponentWith<engine::Collider>([&](engine::Collider& c) {
     c.shape = engine::Collider::Shape::Box;
     c.size = point.Size;
@@ -195,22 +183,7 @@ GameObject& BuildFinishPoint(Scene& scene, GameObject& world, const FinishPointC
     c.isTrigger = true;
   });
   o.AddComponent<FinishPoint>();
-  // A glowing ring on the ground and a beam that shows the way from afar.
-  GameObject& marker = Part(scene, o, point.Name + "Marker", {0, 0, 0});
-  MeshRenderer& ring = Mesh(marker, MeshRenderer::Shape::Cylinder,
-                            {point.Size.x, 0.08f, point.Size.z}, {0, 0.04f, 0}, kMarker, true);
-  MeshRenderer& beam =
-      Mesh(Part(scene, marker, point.Name + "Beam", {0, 0, 0}), MeshRenderer::Shape::Cylinder,
-           {0.6f, 14, 0.6f}, {0, 7, 0}, kMarker, true);
-  GameObject& diamond = Part(scene, marker, point.Name + "Diamond", {0, 15, 0});
-  Mesh(diamond, MeshRenderer::Shape::Box, {1.4f, 1.4f, 1.4f}, {0, 0, 0}, {0.95f, 0.95f, 1, 1},
-       true);
-  diamond.SetActive(false);
-  marker.AddComponentWith<BeaconLook>([&](BeaconLook& b) {
-    b.ring = &ring;
-    b.beam = &beam;
-    b.diamond = &diamond;
-  });
+  BuildBeacon(scene, o, point);
   o.SetActive(false);
   return o;
 }
@@ -379,17 +352,53 @@ std::string CreatureGroupName(const std::string& level_prefix, int group) {
   return level_prefix + ".NpcGroups[" + std::to_string(group) + "]";
 }
 
-Level_Data BuildLevelWorld(Scene& scene, int index, const LevelContent& content,
+namespace {
+
+LevelContent OnGround(const LevelContent& content, const engine::HeightField* field) {
+  if (!field) return content;
+  const Ground ground{field};
+  LevelContent c = content;
+  for (WorldPiece& p : c.World) p.Position = ground.On(p.Position);
+  c.PrimaryPlayer.SpawnPoint.Position = ground.On(c.PrimaryPlayer.SpawnPoint.Position);
+  for (PlayerSpawnContent& s : c.SecondaryPlayers)
+    s.SpawnPoint.Position = ground.On(s.SpawnPoint.Position);
+  for (ItemContent& i : c.Items) i.SpawnPoint.Position = ground.On(i.SpawnPoint.Position);
+  for (FinishPointContent& f : c.FinishPoints) f.Position = ground.On(f.Position);
+  for (EdgeClimbContent& e : c.EdgeClimbs) {
+    e.Trigger.Position = ground.On(e.Trigger.Position);
+    e.Climb.Position = ground.On(e.Climb.Position);
+  }
+  // A group spawns round its centre on the navigation mesh, found near the ground there.
+  for (CreatureGroupContent& g : c.CreatureGroups) g.Position = ground.On(g.Position);
+  for (SpawnContent& s : c.CannibalResetter.SpawnPoints) s.Position = ground.On(s.Position);
+  const auto place = [&](PlacedContent& p) { p.Position = ground.On(p.Position); };
+  SurvivalContent& survival = c.Survival;
+  for (PlacedContent& p : survival.SpawnPoints) place(p);
+  for (PlacedContent& p : survival.SleepSpots) place(p);
+  for (PlacedContent& p : survival.Pickups) place(p);
+  for (PlacedContent& p : survival.Chests) place(p);
+  for (PlacedContent& p : survival.Stations) place(p);
+  return c;
+}
+
+}  // namespace
+
+Level_Data BuildLevelWorld(Scene& scene, int index, const LevelContent& authored,
                            const CreatureTemplates& templates) {
   const std::string prefix = "Levels[" + std::to_string(index) + "]";
   Level_Data level;
   GameObject& world = scene.CreateObject(prefix + ".LevelObject");
   level.LevelObject = &world;
 
+  // Positions of a level with a terrain stand on its ground.
+  const std::shared_ptr<engine::HeightField> field = BuildTerrainField(authored);
+  const LevelContent content = OnGround(authored, field.get());
+  if (field) BuildGround(scene, world, authored, field);
+
   std::map<std::string, GameObject*> named;
   for (const WorldPiece& piece : content.World) {
-    BuildPiece(scene, world, piece);
-    if (!piece.Name.empty()) named[piece.Name] = world.children().back();
+    GameObject& built = BuildPiece(scene, world, piece);
+    if (!piece.Name.empty()) named[piece.Name] = &built;
   }
 
   level.PrimaryPlayer.PlayerIndex = content.PrimaryPlayer.PlayerIndex;
@@ -409,7 +418,10 @@ Level_Data BuildLevelWorld(Scene& scene, int index, const LevelContent& content,
     const ItemContent& item = content.Items[j];
     ItemSpawner spawner;
     auto it = named.find(item.Item);
-    if (it != named.end()) spawner.Item = it->second;
+    if (it != named.end()) {
+      spawner.Item = it->second;
+      MarkItem(scene, *it->second);
+    }
     spawner.SpawnPoint = &SpawnObject(
         scene, world, prefix + ".Items[" + std::to_string(j) + "].SpawnPoint", item.SpawnPoint);
     level.Items.push_back(spawner);
@@ -417,7 +429,7 @@ Level_Data BuildLevelWorld(Scene& scene, int index, const LevelContent& content,
 
   std::map<std::string, GameObject*> finish_points;
   for (const FinishPointContent& point : content.FinishPoints)
-    finish_points[point.Name] = &BuildFinishPoint(scene, world, point);
+    finish_points[point.Name] = &BuildFinishPoint(scene, world, point, Ground{});
   for (const ObjectiveContent& objective : content.Objectives) {
     Objectives_Info info;
     info.Instruction = objective.Instruction;

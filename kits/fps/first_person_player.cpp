@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/input.h"
 #include "kits/fps/first_person_movement.h"
 #include "kits/fps/hooks.h"
@@ -33,8 +34,24 @@ void FirstPersonPlayer::OnUpdate() {
   if (starving) ApplyDamage(starvationDamage * dt);
 }
 
+void FirstPersonPlayer::ReceiveDamage(const engine::DamageInfo& damage) {
+  const bool counts = !dead_ && !invulnerable && damage.amount > 0;
+  ApplyDamage(damage.amount);
+  if (!counts) return;
+  if (damage.source) {
+    last_damage_from_ = damage.source->transform().position();
+    last_damage_has_source_ = true;
+  } else if (glm::length(damage.direction) > 1e-4f) {
+    last_damage_from_ = damage.point - glm::normalize(damage.direction) * 2.f;
+    last_damage_has_source_ = true;
+  }
+}
+
 void FirstPersonPlayer::ApplyDamage(float damage) {
   if (dead_ || invulnerable || damage <= 0) return;
+  last_damage_time_ = engine().time().time;
+  last_damage_amount_ = damage;
+  last_damage_has_source_ = false;
   hitPoints -= damage;
   if (hitPoints < 1) {
     StartRoutine(Die());

@@ -7,6 +7,7 @@
 #include "engine/audio.h"
 #include "engine/component.h"
 #include "engine/damageable.h"
+#include "engine/math.h"
 #include "engine/ref.h"
 #include "platform/clips.h"
 
@@ -54,9 +55,9 @@ class FirstPersonPlayer : public engine::Component, public engine::Damageable {
   void OnDisable() override;
 
   bool dead() const { return dead_; }
-  // Damage from the creatures of any kit: the same as ApplyDamage.
+  // Damage from the creatures of any kit: ApplyDamage, and where it came from for the HUD.
   bool IsAlive() const override { return !dead_; }
-  void ReceiveDamage(const engine::DamageInfo& damage) override { ApplyDamage(damage.amount); }
+  void ReceiveDamage(const engine::DamageInfo& damage) override;
   // Damage from a creature, a fall or starvation; ignored while invulnerable or dead.
   void ApplyDamage(float damage);
   void HealPlayer(float amount);
@@ -66,6 +67,13 @@ class FirstPersonPlayer : public engine::Component, public engine::Damageable {
   // The map is restarted by the mission's own retry; the kit's restart does nothing here.
   void RestartMap() {}
   void SetBulletTime(bool on);
+
+  // What the HUD reads of the hurt: game time of the last damage taken, how much, and from
+  // where (a world position; `lastDamageHasSource` false for a fall or starvation).
+  double lastDamageTime() const { return last_damage_time_; }
+  float lastDamageAmount() const { return last_damage_amount_; }
+  engine::Vec3 lastDamageFrom() const { return last_damage_from_; }
+  bool lastDamageHasSource() const { return last_damage_has_source_; }
 
   // The pause of the Pause action (Escape, a gamepad's start button, the touch pause button) or
   // a HUD button: stores the time scale to come back to, stops game time and shows the pause
@@ -77,6 +85,10 @@ class FirstPersonPlayer : public engine::Component, public engine::Damageable {
  private:
   engine::Routine Die();
   bool dead_ = false;
+  double last_damage_time_ = -1e9;
+  float last_damage_amount_ = 0;
+  engine::Vec3 last_damage_from_{0, 0, 0};
+  bool last_damage_has_source_ = false;
 };
 
 }  // namespace fps

@@ -68,10 +68,16 @@ void NpcHostile::OnUpdate() {
         cooldown_ = attackInterval;
         if (auto* src = gameObject().GetComponentInChildren<engine::AudioSource>())
           if (!attackClip.empty()) src->PlayOneShot(attackClip);
-        if (target && prey == &target->gameObject())
-          target->ApplyDamage(attackDamage);
-        else if (hooks().strikeOtherPlayer)
+        if (target && prey == &target->gameObject()) {
+          engine::DamageInfo hit;
+          hit.amount = attackDamage;
+          hit.point = target->transform().position();
+          hit.direction = distance > 1e-4f ? to / distance : engine::Vec3{0, 0, 0};
+          hit.source = &gameObject();
+          target->ReceiveDamage(hit);
+        } else if (hooks().strikeOtherPlayer) {
           hooks().strikeOtherPlayer(*prey, attackDamage, me + engine::kUp * 1.2f);
+        }
       }
     }
   }

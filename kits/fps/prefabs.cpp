@@ -1,6 +1,7 @@
 #include "kits/fps/prefabs.h"
 
 #include "engine/audio.h"
+#include "engine/hit_flash.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "kits/fps/camera_control.h"
@@ -11,6 +12,7 @@
 #include "kits/fps/npc_damage.h"
 #include "kits/fps/npc_hostile.h"
 #include "kits/fps/weapon_inventory.h"
+#include "kits/fps/weapon_motion.h"
 #include "kits/fps/weapon_pivot.h"
 #include "kits/fps/weapon_unit.h"
 #include "platform/clips.h"
@@ -82,28 +84,61 @@ WeaponUnit& BuildWeapon(engine::Scene& scene, GameObject& pivot, const WeaponSpe
   GameObject& root = scene.CreateObject(desc.name, &pivot);
   root.layer = kIgnoreRaycastLayer;
   const bool rifle = !desc.semiAuto;
-  const float length = rifle ? 0.75f : 0.22f;
-  Shape(scene, root, desc.name + "Body", MeshRenderer::Shape::Box, {0.06f, 0.08f, length},
-        {0, 0, length * 0.5f}, desc.color);
-  Shape(scene, root, desc.name + "Barrel", MeshRenderer::Shape::Cylinder,
-        {0.03f, rifle ? 0.35f : 0.08f, 0.03f}, {0, 0.02f, length + (rifle ? 0.17f : 0.04f)},
-        Shade(desc.color, 0.6f))
-      .transform()
-      .SetLocalRotation(engine::FromEuler(90, 0));
-  Shape(scene, root, desc.name + "Grip", MeshRenderer::Shape::Box, {0.05f, 0.12f, 0.06f},
-        {0, -0.08f, rifle ? 0.2f : 0.04f}, Shade(desc.color, 0.8f));
-  if (rifle) {
-    Shape(scene, root, desc.name + "Stock", MeshRenderer::Shape::Box, {0.05f, 0.1f, 0.25f},
-          {0, -0.02f, -0.1f}, Shade(desc.color, 1.3f));
-    Shape(scene, root, desc.name + "Magazine", MeshRenderer::Shape::Box, {0.04f, 0.16f, 0.07f},
-          {0, -0.1f, 0.42f}, Shade(desc.color, 0.5f));
-  }
+  // The gun's own model: its frame takes the character's material (GunParts), the rest keeps
+  // its steel, polymer and wood.
+  const auto part = [&](const std::string& name, const char* model,
+                        GameObject& parent) -> GameObject& {
+    GameObject& o =
+        Shape(scene, parent, name, MeshRenderer::Shape::Model, {1, 1, 1}, {0, 0, 0}, desc.color);
+    auto* r = o.GetComponent<MeshRenderer>();
+    r->model = model;
+    r->viewModel = true;
+    r->castShadows = false;
+    return o;
+  };
+  part(desc.name + "Body", rifle ? "rifle" : "pistol", root);
+  GameObject& magazine = part(desc.name + "Magazine", rifle ? "rifle_mag" : "pistol_mag", root);
+  GameObject& hands = scene.CreateObject("Hands", &root);
+  hands.layer = root.layer;
+  part(desc.name + "Hands", rifle ? "hands_rifle" : "hands_pistol", hands)
+      .GetComponent<MeshRenderer>()
+      ->color = {0.3f, 0.36f, 0.25f, 1};
+
   GameObject& muzzle = scene.CreateObject(desc.name + "Muzzle", &root);
-  muzzle.transform().SetLocalPosition({0, 0.02f, length + (rifle ? 0.35f : 0.08f)});
+  muzzle.layer = root.layer;
+  muzzle.transform().SetLocalPosition(rifle ? Vec3{0, 0.05f, 0.69f} : Vec3{0, 0.062f, 0.195f});
+  // The flash: a bright star of three cones and a core, on for a moment after each shot.
+  GameObject& flash = scene.CreateObject(desc.name + "MuzzleFlash", &muzzle);
+  flash.layer = root.layer;
+  const float size = rifle ? 1.6f : 1.4f;
+  const auto flame = [&](const Vec3& scale, const Vec3& at, const Vec3& euler, engine::Color c,
+                         float glow) {
+    GameObject& o = Shape(scene, flash, desc.name + "Flame", MeshRenderer::Shape::Cone,
+                          scale * size, at * size, c, true);
+    o.transform().SetLocalRotation(engine::FromEuler(euler.x, euler.y, euler.z));
+    auto* r = o.GetComponent<MeshRenderer>();
+    r->viewModel = true;
+    r->castShadows = false;
+    r->glow = glow;
+  };
+  flame({0.05f, 0.16f, 0.05f}, {0, 0, 0.07f}, {90, 0, 0}, {1.f, 0.78f, 0.35f, 1}, 3.f);
+  flame({0.035f, 0.09f, 0.035f}, {0.03f, 0, 0.02f}, {90, 60, 0}, {1.f, 0.6f, 0.2f, 1}, 2.5f);
+  flame({0.035f, 0.09f, 0.035f}, {-0.03f, 0, 0.02f}, {90, -60, 0}, {1.f, 0.6f, 0.2f, 1}, 2.5f);
+  flame({0.05f, 0.05f, 0.05f}, {0, 0, 0.0f}, {0, 0, 0}, {1.f, 0.95f, 0.7f, 1}, 3.5f);
+  flash.SetActive(false);
+
+  root.AddComponentWith<WeaponMotion>([&](WeaponMotion& m) {
+    m.magazine = &magazine;
+    m.flash = &flash;
+    // Low on the right, pointing at the middle of the view.
+    m.restPosition = rifle ? Vec3{-0.06f, 0.065f, 0.08f} : Vec3{-0.05f, 0.075f, 0.12f};
+    m.restAngles = rifle ? Vec3{-1.5f, -3.f, 0} : Vec3{-2.f, -5.f, 0};
+    m.kick = rifle ? 0.7f : 1.f;
+  });
 
   auto& audio = root.AddComponentWith<engine::AudioSource>(
       [](engine::AudioSource& a) { a.spatialBlend = 0; });
-  return root.AddComponentWith<WeaponUnit>([&](WeaponUnit& w) {
+  WeaponUnit& unit = root.AddComponentWith<WeaponUnit>([&](WeaponUnit& w) {
     w.weaponName = desc.name;
     w.semiAuto = desc.semiAuto;
     w.damage = desc.damage;
@@ -120,6 +155,8 @@ WeaponUnit& BuildWeapon(engine::Scene& scene, GameObject& pivot, const WeaponSpe
     w.muzzle = &muzzle;
     w.audioSource = &audio;
   });
+  root.GetComponent<WeaponMotion>()->weapon = &unit;
+  return unit;
 }
 
 GameObject& BuildPlayer(engine::Scene& scene, const PlayerLook& look) {
@@ -136,6 +173,8 @@ GameObject& BuildPlayer(engine::Scene& scene, const PlayerLook& look) {
   GameObject& body = Shape(scene, root, "PlayerBody", MeshRenderer::Shape::Capsule,
                            {0.8f, 1.8f, 0.8f}, {0, 0.9f, 0}, look.body);
   body.GetComponent<MeshRenderer>()->material = look.material;
+  // The eye is inside it: its shadow would only be a blot at the player's feet.
+  body.GetComponent<MeshRenderer>()->castShadows = false;
 
   GameObject& cam = scene.CreateObject("MainCamera", &root);
   cam.tag = "MainCamera";
@@ -156,6 +195,15 @@ GameObject& BuildPlayer(engine::Scene& scene, const PlayerLook& look) {
   pivot.AddComponent<WeaponPivot>();
   WeaponUnit& pistol = BuildWeapon(scene, pivot, PistolSpec());
   WeaponUnit& rifle = BuildWeapon(scene, pivot, RifleSpec());
+  // The sleeves are the character's own.
+  for (WeaponUnit* w : {&pistol, &rifle})
+    for (GameObject* part : w->gameObject().children())
+      if (part->name() == "Hands")
+        for (GameObject* h : part->children())
+          if (auto* r = h->GetComponent<MeshRenderer>()) {
+            r->color = look.body;
+            r->material = look.material;
+          }
   root.AddComponentWith<WeaponInventory>([&](WeaponInventory& inv) {
     inv.weapons = {&pistol, &rifle};
     inv.currentWeapon = 0;
@@ -178,6 +226,8 @@ GameObject& BuildNpc(engine::Scene& scene, const NpcSpec& desc) {
     d.hitPoints = desc.hitPoints;
     d.audioSource = &voice;
   });
+  // A hit lights the whole body for a moment.
+  root.AddComponent<engine::HitFlash>();
   root.AddComponentWith<NpcHostile>([&](NpcHostile& h) {
     h.moveSpeed = desc.moveSpeed;
     h.attackDamage = desc.attackDamage;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio.h"
 #include "engine/engine.h"
+#include "engine/hit_flash.h"
 #include "engine/log.h"
+#include "engine/particles.h"
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "kits/fps/first_person_look.h"
@@ -35,6 +38,7 @@ bool WeaponUnit::Fire() {
   }
   --bulletsLeft;
   ++shots_fired_;
+  last_shot_time_ = engine().time().time;
   next_fire_time_ = engine().time().time + fireRate;
   if (audioSource && !fireClip.empty()) audioSource->PlayOneShot(fireClip);
   engine().noises().Report(transform().position(), shotNoiseRange, &gameObject());
@@ -65,15 +69,29 @@ void WeaponUnit::FireProjectile() {
   if (engine().physics().Raycast(origin, dir, range, &hit, ShotMask(), false)) {
     engine::log::Info("Range");
     aim = hit.point;
-    if (engine::GameObject* target = hit.object())
-      if (auto* npc = target->GetComponentInParent<NpcDamage>()) {
-        engine::DamageInfo info;
-        info.amount = damage;
-        info.point = hit.point;
-        info.direction = dir;
-        info.source = Carrier();
-        npc->ReceiveDamage(info);
-      }
+    NpcDamage* npc = nullptr;
+    if (engine::GameObject* target = hit.object()) npc = target->GetComponentInParent<NpcDamage>();
+    if (npc && !npc->dead()) {
+      engine::DamageInfo info;
+      info.amount = damage;
+      info.point = hit.point;
+      info.direction = dir;
+      info.source = Carrier();
+      npc->ReceiveDamage(info);
+      ++hits_;
+      last_hit_time_ = engine().time().time;
+      last_hit_killed_ = npc->dead();
+      if (last_hit_killed_) ++kills_;
+      if (auto* flash = npc->gameObject().GetComponentInParent<engine::HitFlash>())
+        flash->Flash(1.f);
+      engine().particles().Burst(engine::ParticleKind::Blood, hit.point, -dir, 14);
+    } else {
+      // Ground, rock or wood: a puff of what was struck and a few sparks.
+      engine().particles().Burst(engine::ParticleKind::Dust, hit.point, hit.normal, 8);
+      engine().particles().Burst(engine::ParticleKind::Sparks, hit.point, hit.normal, 5, 0.6f);
+      engine().audio().PlayAt(std::string(platform::clips::kImpact), hit.point, 0.7f,
+                              platform::AudioBus::Effects, 2.f, 45.f, gameObject().name());
+    }
   } else {
     engine::log::Info("out of Range");
     aim = origin + dir * kMissAimDistance;
@@ -101,15 +119,23 @@ void WeaponUnit::ShowTracer(const engine::Vec3& from, const engine::Vec3& to) {
   if (length < 0.05f) return;
   engine::GameObject& tracer = scene().CreateObject("Tracer");
   tracer.layer = kIgnoreRaycastLayer;
-  tracer.transform().SetPosition(from + span * 0.5f);
+  const float dash = std::min(2.5f, length);
+  tracer.transform().SetPosition(from + span / length * (dash * 0.5f));
   tracer.transform().SetRotation(engine::LookRotation(span));
+  tracer.transform().SetLocalScale({1, 1, dash});
   tracer.AddComponentWith<engine::MeshRenderer>([&](engine::MeshRenderer& r) {
     r.shape = engine::MeshRenderer::Shape::Box;
-    r.size = {0.02f, 0.02f, length};
-    r.color = {1.f, 0.85f, 0.4f, 1.f};
+    r.size = {0.025f, 0.025f, 1.f};
+    r.color = {1.f, 0.82f, 0.45f, 0.9f};
     r.emissive = true;
+    r.glow = 2.f;
+    r.castShadows = false;
   });
-  tracer.AddComponent<Tracer>();
+  tracer.AddComponentWith<Tracer>([&](Tracer& t) {
+    t.from = from;
+    t.to = to;
+  });
+  engine().particles().Burst(engine::ParticleKind::Sparks, from, span / length, 4, 0.5f);
 }
 
 bool WeaponUnit::Reload() {
@@ -119,14 +145,22 @@ bool WeaponUnit::Reload() {
   return true;
 }
 
+float WeaponUnit::reloadProgress() const {
+  if (!reloading_ || reloadTime <= 0) return 0.f;
+  return std::clamp(static_cast<float>((engine().time().time - reload_started_) / reloadTime), 0.f,
+                    1.f);
+}
+
 engine::Routine WeaponUnit::ReloadRoutine() {
   reloading_ = true;
+  reload_started_ = engine().time().time;
   if (audioSource && !reloadClip.empty()) audioSource->PlayOneShot(reloadClip);
   co_await engine::WaitForSeconds{reloadTime};
   const int taken = std::min(bulletsPerMag - bulletsLeft, ammo);
   bulletsLeft += taken;
   ammo -= taken;
   reloading_ = false;
+  if (audioSource && !reloadDoneClip.empty()) audioSource->PlayOneShot(reloadDoneClip);
 }
 
 void WeaponUnit::FillAmmo() {

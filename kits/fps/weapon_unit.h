@@ -44,6 +44,7 @@ class WeaponUnit : public engine::Component {
   engine::Ref<engine::AudioSource> audioSource;
   std::string fireClip{platform::clips::kShotPistol};
   std::string reloadClip{platform::clips::kReload};
+  std::string reloadDoneClip{platform::clips::kReloadDone};
   std::string emptyClip{platform::clips::kClick};
 
   void OnDisable() override;
@@ -61,6 +62,16 @@ class WeaponUnit : public engine::Component {
   const std::vector<engine::Vec3>& lastAimPoints() const { return last_aims_; }
   int shotsFired() const { return shots_fired_; }
 
+  // What the feedback reads (the HUD's markers, the gun's recoil and flash): game time of the
+  // last shot, of the last hit on a creature and whether it killed, counts of hits and kills,
+  // and how far a reload has come (0 .. 1; 0 while not reloading).
+  double lastShotTime() const { return last_shot_time_; }
+  double lastHitTime() const { return last_hit_time_; }
+  bool lastHitKilled() const { return last_hit_killed_; }
+  int hitsLanded() const { return hits_; }
+  int killsLanded() const { return kills_; }
+  float reloadProgress() const;
+
  private:
   engine::Routine ReloadRoutine();
   void FireProjectile();
@@ -70,6 +81,10 @@ class WeaponUnit : public engine::Component {
   void ShowTracer(const engine::Vec3& from, const engine::Vec3& to);
 
   bool reloading_ = false;
+  double reload_started_ = 0;
+  double last_shot_time_ = -1e9, last_hit_time_ = -1e9;
+  bool last_hit_killed_ = false;
+  int hits_ = 0, kills_ = 0;
   double next_fire_time_ = 0;
   int shots_fired_ = 0;
   std::vector<engine::Vec3> last_aims_;

@@ -341,6 +341,64 @@ void Thunder(std::vector<float>& out, float rate) {
   }
 }
 
+// The hit marker: a short, bright tick that cuts through the gunfire.
+void HitMarker(std::vector<float>& out, float rate) {
+  Osc a, b;
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    out[i] = (a.Sine(2900, rate) + 0.5f * b.Triangle(4300, rate)) * Attack(t, 0.001f) *
+             Decay(t, 0.018f) * Tail(t, len, 0.02f);
+  }
+}
+
+// A kill: the tick with a falling second note under it, rounder and longer.
+void KillConfirm(std::vector<float>& out, float rate) {
+  Osc a, b, c;
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    float s = (a.Sine(2600, rate) + 0.4f * b.Sine(5200, rate)) * Decay(t, 0.03f);
+    if (t > 0.07f) {
+      const float u = t - 0.07f;
+      s +=
+          0.9f * c.Triangle(1250.f * (1.f - 0.15f * u), rate) * Attack(u, 0.003f) * Decay(u, 0.12f);
+    }
+    out[i] = s * Attack(t, 0.001f) * Tail(t, len, 0.06f);
+  }
+}
+
+// Being hit: a dull body thump with a muffled crunch.
+void Hurt(std::vector<float>& out, float rate) {
+  Noise noise(111);
+  LowPass lp(420, rate);
+  Osc thump;
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    const float low = thump.Sine(95.f * (1.f + 0.9f * Decay(t, 0.03f)), rate) * Decay(t, 0.09f);
+    out[i] = (0.9f * low + 0.6f * lp(noise.Next()) * 3.f * Decay(t, 0.05f)) * Attack(t, 0.002f) *
+             Tail(t, len, 0.05f);
+  }
+}
+
+// A heartbeat that loops: lub, dub, rest, each a soft low thud.
+void Heartbeat(std::vector<float>& out, float rate) {
+  Osc lub, dub;
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    float s =
+        lub.Sine(58.f * (1.f + 0.5f * Decay(t, 0.02f)), rate) * Attack(t, 0.008f) * Decay(t, 0.07f);
+    if (t > 0.24f) {
+      const float u = t - 0.24f;
+      s += 0.7f * dub.Sine(52.f * (1.f + 0.4f * Decay(u, 0.02f)), rate) * Attack(u, 0.008f) *
+           Decay(u, 0.06f);
+    }
+    out[i] = s * Tail(t, len, 0.05f);
+  }
+}
+
 // A swing through the air: a band of noise that sweeps up and falls away, the whoosh of a tool
 // or a blade.
 void Swing(std::vector<float>& out, float rate) {
@@ -377,6 +435,35 @@ void Eat(std::vector<float>& out, float rate) {
       s += (crunch * 1.6f + 0.5f * jaw) * (1.f - 0.2f * static_cast<float>(b));
     }
     out[i] = s * Tail(t, len, 0.05f);
+  }
+}
+
+// The magazine seated: a sharp metallic click.
+void ReloadDone(std::vector<float>& out, float rate) {
+  Noise noise(121);
+  Osc ping;
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    out[i] = (noise.Next() * 0.8f + ping.Sine(3100, rate) * 0.7f) * Decay(t, 0.012f) *
+             Tail(t, len, 0.03f);
+  }
+}
+
+// A new objective: two soft bell notes rising.
+void Objective(std::vector<float>& out, float rate) {
+  Melody(out, rate, {10, 17}, 0.12f, 0.35f);
+}
+
+// A bullet into the ground: a short, dark thud of noise.
+void Impact(std::vector<float>& out, float rate) {
+  Noise noise(131);
+  LowPass lp(1100, rate);
+  const float len = static_cast<float>(out.size()) / rate;
+  for (size_t i = 0; i < out.size(); ++i) {
+    const float t = static_cast<float>(i) / rate;
+    out[i] = (lp(noise.Next()) * 3.f + 0.3f * noise.Next() * Decay(t, 0.004f)) * Decay(t, 0.035f) *
+             Attack(t, 0.0008f) * Tail(t, len, 0.03f);
   }
 }
 
@@ -507,6 +594,13 @@ std::vector<float> SynthesizeClip(std::string_view name, int sample_rate) {
       {clips::kPlayerPain, PlayerPain, 0.8f},
       {clips::kRainLoop, RainLoop, 0.35f},
       {clips::kThunder, Thunder, 0.9f},
+      {clips::kHitMarker, HitMarker, 0.5f},
+      {clips::kKillConfirm, KillConfirm, 0.6f},
+      {clips::kHurt, Hurt, 0.85f},
+      {clips::kHeartbeat, Heartbeat, 0.7f},
+      {clips::kReloadDone, ReloadDone, 0.6f},
+      {clips::kObjective, Objective, 0.5f},
+      {clips::kImpact, Impact, 0.6f},
       {clips::kSwing, Swing, 0.6f},
       {clips::kEat, Eat, 0.6f},
       {clips::kBowShot, BowShot, 0.8f},

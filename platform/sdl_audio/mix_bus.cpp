@@ -75,6 +75,16 @@ bool MixBus::IsPlaying(Voice voice) const {
   return voice >= 0 && Find(voice) != nullptr;
 }
 
+void MixBus::SetVoicePan(Voice voice, float pan) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Playing* p = Find(voice);
+  if (!p) return;
+  const float a = (std::clamp(pan, -1.f, 1.f) + 1.f) * 0.25f * 3.14159265f;
+  // sqrt(2) keeps the middle at the level of an unpanned voice.
+  p->left = std::cos(a) * 1.41421356f;
+  p->right = std::sin(a) * 1.41421356f;
+}
+
 void MixBus::SetBusVolume(AudioBus bus, float volume) {
   std::lock_guard<std::mutex> lock(mutex_);
   buses_.Set(bus, volume);
@@ -110,13 +120,16 @@ void MixBus::Render(int16_t* out, int frames) {
   if (frames <= 0) return;
   std::lock_guard<std::mutex> lock(mutex_);
   const size_t n = static_cast<size_t>(frames);
-  mix_.assign(n, 0.f);
+  mix_.assign(2 * n, 0.f);
   if (!paused_) {
     for (Playing& p : voices_) {
       const std::vector<float>& s = *p.samples;
       const float gain = p.volume * buses_[p.bus] * master_;
+      const float left = gain * p.left, right = gain * p.right;
       for (size_t i = 0; i < n && p.position < s.size(); ++i) {
-        mix_[i] += s[p.position++] * gain;
+        const float sample = s[p.position++];
+        mix_[2 * i] += sample * left;
+        mix_[2 * i + 1] += sample * right;
         if (p.position >= s.size() && p.loop) p.position = 0;
       }
     }
@@ -125,15 +138,17 @@ void MixBus::Render(int16_t* out, int frames) {
                   voices_.end());
   }
   // The limiter on the master bus: a peak above the ceiling is brought down to it at once, and
-  // the gain comes back smoothly once the mix is quieter again.
+  // the gain comes back smoothly once the mix is quieter again. Both sides share one gain, so
+  // the limiter never moves a sound across.
+  const auto pcm = [](float sample) {
+    return static_cast<int16_t>(std::lround(std::clamp(sample, -kCeiling, kCeiling) * 32767.f));
+  };
   for (size_t i = 0; i < n; ++i) {
-    const float level = std::abs(mix_[i]);
+    const float level = std::max(std::abs(mix_[2 * i]), std::abs(mix_[2 * i + 1]));
     gain_ += (1.f - gain_) * release_;
     if (level * gain_ > kCeiling) gain_ = kCeiling / level;
-    const float sample = std::clamp(mix_[i] * gain_, -kCeiling, kCeiling);
-    const auto pcm = static_cast<int16_t>(std::lround(sample * 32767.f));
-    out[2 * i] = pcm;
-    out[2 * i + 1] = pcm;
+    out[2 * i] = pcm(mix_[2 * i] * gain_);
+    out[2 * i + 1] = pcm(mix_[2 * i + 1] * gain_);
   }
 }
 

@@ -31,6 +31,9 @@ class MixBus {
   Voice Play(std::string_view clip, Samples samples, AudioBus bus, float volume, bool loop);
   void Stop(Voice voice);
   void SetVoiceVolume(Voice voice, float volume);
+  // -1 full left, 0 the middle, 1 full right; constant power, so a sound keeps its loudness as
+  // it moves across.
+  void SetVoicePan(Voice voice, float pan);
   bool IsPlaying(Voice voice) const;
   void SetBusVolume(AudioBus bus, float volume);
   void SetMasterVolume(float volume);
@@ -53,7 +56,8 @@ class MixBus {
     bool loop = false;
     AudioBus bus = AudioBus::Effects;
     float volume = 1;
-    uint64_t started = 0;  // the order voices began in
+    float left = 1, right = 1;  // the pan's gains
+    uint64_t started = 0;       // the order voices began in
   };
   Playing* Find(Voice voice);
   const Playing* Find(Voice voice) const;
@@ -67,7 +71,7 @@ class MixBus {
   uint64_t started_ = 0;
   float gain_ = 1;          // the limiter's
   float release_ = 0;       // its recovery a sample
-  std::vector<float> mix_;  // the master bus of one Render, mono
+  std::vector<float> mix_;  // the master bus of one Render, interleaved stereo
 };
 
 }  // namespace platform

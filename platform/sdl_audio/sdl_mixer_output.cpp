@@ -67,6 +67,10 @@ void SdlMixerOutput::SetVoiceVolume(Voice voice, float volume) {
   mix_.SetVoiceVolume(voice, volume);
 }
 
+void SdlMixerOutput::SetVoicePan(Voice voice, float pan) {
+  mix_.SetVoicePan(voice, pan);
+}
+
 bool SdlMixerOutput::IsPlaying(Voice voice) const {
   return mix_.IsPlaying(voice);
 }

@@ -25,6 +25,7 @@ class SdlMixerOutput final : public AudioOutput {
   Voice Play(std::string_view clip, AudioBus bus, float volume, bool loop) override;
   void Stop(Voice voice) override;
   void SetVoiceVolume(Voice voice, float volume) override;
+  void SetVoicePan(Voice voice, float pan) override;
   bool IsPlaying(Voice voice) const override;
   void SetBusVolume(AudioBus bus, float volume) override;
   void SetMasterVolume(float volume) override;

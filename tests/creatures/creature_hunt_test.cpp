@@ -6,6 +6,8 @@
 #include "creatures/creature_damage.h"
 #include "creatures/creature_prefab.h"
 #include "engine/animator.h"
+#include "engine/hit_flash.h"
+#include "engine/particles.h"
 #include "game/gameplay/creature_content.h"
 #include "kits/fps/first_person_player.h"
 #include "kits/fps/prefabs.h"
@@ -192,6 +194,42 @@ TEST_F(CreatureHuntTest, EitherKitsHitsTakeTheSameHealthAndTheDeathIsCountedOnce
     EXPECT_FALSE(c.GetComponent<engine::Collider>()->enabled()) << "shots pass the body";
     RunFor(6);
     EXPECT_EQ(eng.Find("Cannibal"), nullptr) << "the body is removed";
+    eng.Destroy(shooter);
+    Frame();
+  }
+}
+
+TEST_F(CreatureHuntTest, AStruckBodyFlashesAndBleedsOnceWhicheverWeaponStruckIt) {
+  for (const bool kit_path : {true, false}) {
+    SCOPED_TRACE(kit_path ? "first-person weapon" : "survivor's weapon");
+    GameObject& shooter = Player({0, 0, -10}, 0);
+    GameObject& c = Creature(CreatureKind::Cannibal, {0, 0, 0}, 0);
+    Frame();
+    eng.particles().Take();
+    auto* flash = c.GetComponent<engine::HitFlash>();
+    ASSERT_NE(flash, nullptr) << "every creature carries a flash";
+    EXPECT_EQ(flash->level(), 0.f);
+    const Vec3 point{0, 1.2f, -0.3f};
+    if (kit_path) {
+      engine::DamageInfo shot;
+      shot.amount = 10;
+      shot.point = point;
+      shot.direction = {0, 0, 1};
+      shot.source = &shooter;
+      c.GetComponent<CreatureDamage>()->ReceiveDamage(shot);
+    } else {
+      survival_kit::HealthChangeData change = survival_kit::HealthChangeData::Of(-10);
+      change.HitPoint = point;
+      change.HitDirection = {0, 0, 1};
+      c.GetComponent<survival_kit::EntityEventHub>()->ChangeHealth.Try(change);
+    }
+    EXPECT_GT(flash->level(), 0.9f);
+    // The kit's weapon throws the blood itself; only the other blow needs it from the body.
+    const auto bursts = eng.particles().Take();
+    EXPECT_EQ(bursts.size(), kit_path ? 0u : 1u);
+    RunFor(0.5f);
+    EXPECT_EQ(flash->level(), 0.f) << "the flash fades";
+    eng.Destroy(c);
     eng.Destroy(shooter);
     Frame();
   }

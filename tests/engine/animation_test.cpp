@@ -243,6 +243,17 @@ TEST(AnimationContent, FaultsAreNamedAndRefused) {
   EXPECT_EQ(error, "Bones[0].Parent: 'Hips' is not a bone declared before this one");
   EXPECT_FALSE(engine::ParseBody(json::parse(R"({"Parts": [{"Bone": "Tail"}]})"), &error));
   EXPECT_EQ(error, "Parts[0].Bone: 'Tail' is not a bone of the body");
+  EXPECT_FALSE(engine::ParseBody(
+      json::parse(R"({"Bones": [{"Name": "Hips"}], "Parts": [{"Bone": "Hips", "Model": "clup"}]})"),
+      &error));
+  EXPECT_EQ(error, "Parts[0].Model: 'clup' is not a model");
+  // A named model stands in for the shape, its size a scale.
+  const auto body = engine::ParseBody(
+      json::parse(R"({"Bones": [{"Name": "Hips"}], "Parts": [{"Bone": "Hips", "Model": "club"}]})"),
+      &error);
+  ASSERT_TRUE(body) << error;
+  EXPECT_EQ(body->parts[0].shape, engine::MeshRenderer::Shape::Model);
+  EXPECT_EQ(body->parts[0].model, "club");
 }
 
 }  // namespace

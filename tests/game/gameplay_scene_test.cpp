@@ -15,6 +15,7 @@
 #include "game/autoplay/mission_bot.h"
 #include "game/frontend/characters.h"
 #include "game/gameplay/level_content.h"
+#include "game/gameplay/level_terrain.h"
 #include "kits/fps/first_person_movement.h"
 #include "kits/fps/first_person_player.h"
 #include "kits/fps/weapon_inventory.h"
@@ -92,9 +93,13 @@ TEST_P(EveryLevelTest, StartsCleanWithOnlyItsOwnWorld) {
   for (const char* hidden : {"LevelComplete", "FinalComplete", "LevelFailed", "PauseMenu",
                              "HelpScreen", "GameExit", "LoadingScreen"})
     EXPECT_FALSE(Active(hidden)) << hidden;
-  // It stands on the ground rather than falling through the world.
+  // It stands on the ground (the level's terrain where it has one) rather than falling through
+  // the world.
   RunFor(1);
-  EXPECT_NEAR(player->transform().position().y, content.PrimaryPlayer.SpawnPoint.Position.y, 0.1);
+  const auto field = game::BuildTerrainField(content);
+  const engine::Vec3 spawn = content.PrimaryPlayer.SpawnPoint.Position;
+  const float ground = field ? field->Height(spawn.x, spawn.z) : 0.f;
+  EXPECT_NEAR(player->transform().position().y, spawn.y + ground, 0.1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevelTest, ::testing::Range(1, 7));

@@ -99,7 +99,9 @@ TEST(SettingsRegistry, ReadsHoldStoredValuesToTheRange) {
       {kLookSensitivity, 100000, 500},
       {kCoins, INT_MAX, INT_MAX},  //
       {kCoins, -5, 0},
-      {kGameType, 2, 2},  // a choice falls back
+      {kGameType, 2, 2},          // a choice falls back
+      {kGraphicsQuality, -1, 2},  // a preset falls back to the default
+      {kScreenShake, 250, 100},
       {kGameType, 7, 0},
       {kAdsConsent, 99, 0},  //
       {kReward, -1, 0},

@@ -112,6 +112,36 @@ float LuminanceStdDev(const Image& image, const Region& region) {
   return static_cast<float>(std::sqrt(std::max(0.0, sum2 / static_cast<double>(n) - mean * mean)));
 }
 
+int DistinctColors(const Image& image, const Region& region) {
+  // Five bits a channel: the dither of a gradient does not count, a new surface does.
+  std::vector<bool> seen(32 * 32 * 32, false);
+  int count = 0;
+  ForEachPixel(image, region, [&](int r, int g, int b) {
+    const size_t k = static_cast<size_t>((r >> 3) * 1024 + (g >> 3) * 32 + (b >> 3));
+    if (!seen[k]) {
+      seen[k] = true;
+      ++count;
+    }
+  });
+  return count;
+}
+
+float EdgeShare(const Image& image, const Region& region, float step) {
+  const PixelBox b = ToPixels(image, region);
+  const auto lum = [&](int x, int y) {
+    const unsigned char* p = &image.rgb[(static_cast<size_t>(y) * image.width + x) * 3];
+    return 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
+  };
+  size_t edges = 0, n = 0;
+  for (int y = b.y0; y + 1 < b.y1; ++y)
+    for (int x = b.x0; x + 1 < b.x1; ++x) {
+      const float here = lum(x, y);
+      if (std::abs(lum(x + 1, y) - here) + std::abs(lum(x, y + 1) - here) > step) ++edges;
+      ++n;
+    }
+  return n ? static_cast<float>(edges) / static_cast<float>(n) : 0.f;
+}
+
 Rgb DominantColor(const Image& image, const Region& region) {
   struct Bin {
     size_t count = 0;
@@ -263,7 +293,7 @@ int RunCheckScreenshot(const std::vector<std::string>& args, std::ostream& out) 
       "usage: check_screenshot FILE.png [--min-stddev V] [--color X,Y,W,H=R,G,B[~TOL]]\n"
       "       [--differs X,Y,W,H:X,Y,W,H[~TOL]] [--varied X,Y,W,H[=V]] [--sky-above-ground]\n"
       "       [--mean-differs OTHER.png[~TOL]] [--brighter-than OTHER.png]\n"
-      "       [--layout [REPORT.json]]\n";
+      "       [--layout [REPORT.json]] [--colors X,Y,W,H=N] [--edges X,Y,W,H=SHARE]\n";
   if (args.empty() || args[0].rfind("--", 0) == 0) {
     out << usage;
     return 2;
@@ -345,6 +375,25 @@ int RunCheckScreenshot(const std::vector<std::string>& args, std::ostream& out) 
       char buf[64];
       std::snprintf(buf, sizeof buf, " has detail (spread %.1f, at least %.1f)", s, want);
       report(s >= want, "region " + Describe(r) + buf);
+    } else if ((a == "--colors" || a == "--edges") && has_value) {
+      const std::string given = args[++i];
+      const size_t eq = given.find('=');
+      Region r;
+      std::vector<float> v;
+      if (eq == std::string::npos || !ParseRegion(given.substr(0, eq), &r) ||
+          !ParseFloats(given.substr(eq + 1), ',', &v) || v.size() != 1)
+        return bad(given);
+      char buf[96];
+      if (a == "--colors") {
+        const int n = DistinctColors(*image, r);
+        std::snprintf(buf, sizeof buf, " shows %d distinct colours (more than %.0f)", n, v[0]);
+        report(static_cast<float>(n) > v[0], "region " + Describe(r) + buf);
+      } else {
+        const float share = EdgeShare(*image, r);
+        std::snprintf(buf, sizeof buf, " is %.1f%% edges (more than %.1f%%)", share * 100,
+                      v[0] * 100);
+        report(share > v[0], "region " + Describe(r) + buf);
+      }
     } else if (a == "--sky-above-ground") {
       const Rgb sky = DominantColor(*image, {0, 0, 1, 0.2f});
       const Rgb ground = DominantColor(*image, {0, 0.8f, 1, 0.2f});

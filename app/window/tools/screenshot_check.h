@@ -34,6 +34,12 @@ float Luminance(Rgb c);
 float ColorDistance(Rgb a, Rgb b);
 // Blue over red and not dark: a day or dusk sky rather than ground or a menu backdrop.
 bool LooksLikeSky(Rgb c);
+// How many colours the region shows, each channel cut to 5 bits: a flat plane shows a handful,
+// a lit, textured world hundreds.
+int DistinctColors(const Image& image, const Region& region = {});
+// The share of the region's pixels where the luminance changes by more than `step` to the next
+// pixel right and down together: the outlines and texture a flat plane lacks.
+float EdgeShare(const Image& image, const Region& region = {}, float step = 24.f);
 
 // The targets a screenshot's layout report (FILE.layout.json, app/window/layout_report.h) names.
 struct Box {
@@ -56,9 +62,12 @@ std::vector<std::string> LayoutFaults(const LayoutReport& report);
 //                    [--differs X,Y,W,H:X,Y,W,H[~TOL]] [--varied X,Y,W,H[=V]]
 //                    [--sky-above-ground] [--mean-differs OTHER.png[~TOL]]
 //                    [--brighter-than OTHER.png] [--layout [REPORT.json]]
+//                    [--colors X,Y,W,H=N] [--edges X,Y,W,H=SHARE]
 // Regions are fractions of the image. --mean-differs compares the mean colour of the whole
 // image with another's (the same scene in other light); --brighter-than its mean luminance;
-// --layout checks the layout report written beside the image (LayoutFaults). Prints
+// --layout checks the layout report written beside the image (LayoutFaults); --colors wants
+// more than N distinct colours in the region, --edges more than SHARE (0 .. 1) of its pixels on
+// an edge (DistinctColors, EdgeShare). Prints
 // one line a check; returns 0 when all pass, 1 when one fails, 2 for a bad command line or an
 // unreadable image.
 int RunCheckScreenshot(const std::vector<std::string>& args, std::ostream& out);

@@ -31,7 +31,10 @@ inline std::string Number(float v) {
 }
 inline MemberReading Numbers(std::vector<float> n) {
   MemberReading r;
-  for (size_t i = 0; i < n.size(); ++i) r.text += (i ? " " : "") + Number(n[i]);
+  for (size_t i = 0; i < n.size(); ++i) {
+    if (i) r.text += ' ';
+    r.text += Number(n[i]);
+  }
   r.numbers = std::move(n);
   return r;
 }

@@ -124,6 +124,41 @@ TEST_F(ScreenshotFileTest, BadCommandLinesAndFilesAreUsageErrors) {
   EXPECT_EQ(Run({scene, "--varied", "0,0,0,1"}), 2) << "an empty region";
 }
 
+// A lit world: ground whose shade and hue wander, and dark trunks standing on it.
+Image Detailed(int w = 64, int h = 48) {
+  Image img{w, h, std::vector<unsigned char>(static_cast<size_t>(w) * h * 3)};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      unsigned char* p = &img.rgb[(static_cast<size_t>(y) * w + x) * 3];
+      const bool trunk = x % 9 < 2;
+      p[0] = static_cast<unsigned char>(trunk ? 40 : 60 + (x * 7 + y * 3) % 120);
+      p[1] = static_cast<unsigned char>(trunk ? 30 : 90 + (x * 3 + y * 11) % 140);
+      p[2] = static_cast<unsigned char>(trunk ? 20 : 30 + (x * 13 + y * 5) % 90);
+    }
+  return img;
+}
+
+TEST_F(ScreenshotFileTest, AFlatPlaneHasFewColoursAndNoEdges) {
+  EXPECT_EQ(DistinctColors(Flat(90)), 1);
+  EXPECT_EQ(EdgeShare(Flat(90)), 0.f);
+  EXPECT_LE(DistinctColors(Scene()), 3);
+  // The scene's only edges are the outlines of its bands and button: a small share.
+  EXPECT_LT(EdgeShare(Scene()), 0.1f);
+  EXPECT_GT(DistinctColors(Detailed()), 300);
+  EXPECT_GT(EdgeShare(Detailed()), 0.2f);
+  // A region sees only its own pixels: the sky band of the scene is one colour.
+  EXPECT_EQ(DistinctColors(Scene(), {0, 0, 1, 0.3f}), 1);
+
+  const std::string flat = Write(Scene(), "flat.png"), world = Write(Detailed(), "world.png");
+  std::string out;
+  EXPECT_EQ(Run({world, "--colors", "0,0,1,1=200", "--edges", "0,0,1,1=0.1"}, &out), 0) << out;
+  EXPECT_EQ(Run({flat, "--colors", "0,0,1,1=200"}, &out), 1) << out;
+  EXPECT_NE(out.find("FAIL: region"), std::string::npos) << out;
+  EXPECT_EQ(Run({flat, "--edges", "0,0,1,1=0.1"}, &out), 1) << out;
+  EXPECT_EQ(Run({world, "--colors", "0,0,1,1"}), 2) << "no count";
+  EXPECT_EQ(Run({world, "--edges", "0,0,1,1=a"}), 2);
+}
+
 TEST_F(ScreenshotFileTest, MeanColoursOfTwoShotsAreCompared) {
   Image darker = Scene();
   for (unsigned char& c : darker.rgb) c = static_cast<unsigned char>(c / 3);
@@ -166,20 +201,25 @@ TEST(LayoutReportTest, FaultsNameTheBannerOverlapsSmallTargetsAndClashes) {
     return r;
   };
   const Case cases[] = {
-      {"a touch control under the banner",
-       with([](LayoutReport& r) { r.touch.push_back({"Touch Pause", 600, 20, 60, 60}); }),
+      {"a touch control under the banner", with([](LayoutReport& r) {
+         r.touch.push_back({"Touch Pause", 600, 20, 60, 60});
+       }),
        "Touch Pause (600, 20, 60 x 60) meets the banner"},
-      {"a button under the banner",
-       with([](LayoutReport& r) { r.buttons.push_back({"Offer", 700, 30, 120, 60}); }),
+      {"a button under the banner", with([](LayoutReport& r) {
+         r.buttons.push_back({"Offer", 700, 30, 120, 60});
+       }),
        "Offer (700, 30, 120 x 60) lies under the banner"},
-      {"a small button",
-       with([](LayoutReport& r) { r.buttons.push_back({"Tiny", 300, 300, 40, 60}); }),
+      {"a small button", with([](LayoutReport& r) {
+         r.buttons.push_back({"Tiny", 300, 300, 40, 60});
+       }),
        "Tiny (300, 300, 40 x 60) is under the 48 dp target"},
-      {"two buttons on each other",
-       with([](LayoutReport& r) { r.buttons.push_back({"Other", 40, 40, 60, 60}); }),
+      {"two buttons on each other", with([](LayoutReport& r) {
+         r.buttons.push_back({"Other", 40, 40, 60, 60});
+       }),
        "PauseGame (16, 16, 60 x 60) overlaps Other (40, 40, 60 x 60)"},
-      {"a touch control over a button",
-       with([](LayoutReport& r) { r.buttons.push_back({"Help", 1120, 580, 60, 60}); }),
+      {"a touch control over a button", with([](LayoutReport& r) {
+         r.buttons.push_back({"Help", 1120, 580, 60, 60});
+       }),
        "Touch Fire (1100, 560, 120 x 120) lies over the button Help (1120, 580, 60 x 60)"},
   };
   for (const Case& c : cases) {

@@ -39,6 +39,21 @@ TEST(MixBusTest, AVoiceSoundsAtItsVolumeTimesItsBusTimesTheMaster) {
   EXPECT_EQ(Peak(mix), 0);
 }
 
+TEST(MixBusTest, APannedVoiceMovesAcrossAtTheSameLoudness) {
+  struct Case {
+    float pan, left, right;  // the sides' levels as shares of an unpanned voice's
+  } const cases[] = {{0, 1, 1}, {-1, 1.41421f, 0}, {1, 0, 1.41421f}, {-5, 1.41421f, 0}};
+  for (const Case& c : cases) {
+    MixBus mix(44100);
+    const MixBus::Voice v = mix.Play("steps", Constant(0.25f), AudioBus::Effects, 1, true);
+    mix.SetVoicePan(v, c.pan);
+    std::vector<int16_t> out(2 * 256);
+    mix.Render(out.data(), 256);
+    EXPECT_NEAR(out[200], c.left * 0.25 * 32767, 3) << "pan " << c.pan;
+    EXPECT_NEAR(out[201], c.right * 0.25 * 32767, 3) << "pan " << c.pan;
+  }
+}
+
 TEST(MixBusTest, OneMoreVoiceThanTheCapTakesTheOldestOnesPlace) {
   MixBus mix(44100);
   std::vector<MixBus::Voice> shots;
