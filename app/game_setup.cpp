@@ -8,13 +8,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/window/touch_controls.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "game/input_bindings.h"
 #include "game/scene_registry.h"
+#include "kits/touch/layout_tweaks.h"
 #include "platform/sdl_asset_source.h"
 #include "platform/sdl_url_opener.h"
 #include "session/game_manager.h"
+#include "session/player_options.h"
 
 namespace app {
 
@@ -119,6 +122,10 @@ bool SetUpEngine(engine::Engine& eng, const Options& o, Persistence* persistence
 
   game::RegisterScenes(eng);
   game::SetUpInput(eng);
+  // The options screen's touch editor shows the controls where the window puts them, headless
+  // too; the player's options are in force from the first frame.
+  touch::Layout::SetPlanner(PlanTouchControls);
+  player_options::Refresh(eng);
   if (eng.SceneIndex(o.scene) < 0) {
     std::fprintf(stderr, "emberwild: unknown scene %s\n", o.scene.c_str());
     return false;

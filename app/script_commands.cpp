@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/host/frame_host.h"
+#include "app/options_commands.h"
 #include "app/survivor_commands.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -346,10 +347,15 @@ Step Quit(const ScriptCommand&, ScriptContext&) {
   return Step::Quit();
 }
 
+std::vector<CommandSpec> WithOptionsCommands(std::vector<CommandSpec> table) {
+  for (CommandSpec& c : OptionsCommands()) table.push_back(std::move(c));
+  return table;
+}
+
 }  // namespace
 
 const std::vector<CommandSpec>& ScriptCommands() {
-  static const std::vector<CommandSpec> table = {
+  static const std::vector<CommandSpec> table = WithOptionsCommands({
       {"wait", "SECONDS",
        "run until that much game time passed (fails after 600 frames at time scale 0, or 60 s "
        "while an advertisement holds the game)",
@@ -419,7 +425,7 @@ const std::vector<CommandSpec>& ScriptCommands() {
        "its buttons, touch controls and banner are, for check_screenshot --layout",
        1, 1, NoCheck, Screenshot},
       {"quit", "", "end the run with status 0", 0, 0, NoCheck, Quit},
-  };
+  });
   return table;
 }
 

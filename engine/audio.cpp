@@ -47,10 +47,11 @@ int Audio::PlayCount(std::string_view clip) const {
 }
 
 int Audio::Start(const std::string& clip, platform::AudioBus bus, float volume, bool loop,
-                 const std::string& source, float gain) {
+                 const std::string& source, float gain, std::optional<Vec3> position) {
   if (clip.empty()) return -1;
   if (history_.size() >= kHistoryLimit) history_.pop_front();
-  history_.push_back({clip, volume, source, bus});
+  history_.push_back({clip, volume, source, bus, position});
+  ++plays_;
   ++play_counts_[clip];
   return output_->Play(clip, bus, volume * gain, loop);
 }
@@ -84,7 +85,8 @@ int Audio::PlayAt(const std::string& clip, const Vec3& position, float volume,
   if (clip.empty()) return -1;
   const Placement p = Place(position, 1.f, min_distance, max_distance);
   if (history_.size() >= kHistoryLimit) history_.pop_front();
-  history_.push_back({clip, volume, source, bus});
+  history_.push_back({clip, volume, source, bus, position});
+  ++plays_;
   ++play_counts_[clip];
   const int voice = output_->Play(clip, bus, volume * p.gain, false);
   if (voice >= 0 && p.pan != 0) output_->SetVoicePan(voice, p.pan);
@@ -94,7 +96,8 @@ int Audio::PlayAt(const std::string& clip, const Vec3& position, float volume,
 void AudioSource::Play() {
   Stop();
   ++play_count_;
-  voice_ = engine().audio().Start(clip, bus, volume, loop, gameObject().name());
+  voice_ = engine().audio().Start(clip, bus, volume, loop, gameObject().name(), 1.f,
+                                  transform().position());
 }
 
 void AudioSource::Stop() {
@@ -110,12 +113,12 @@ void AudioSource::PlayOneShot(const std::string& one_shot, float volume_scale,
     const Audio::Placement p =
         audio.Place(transform().position(), spatialBlend, minDistance, maxDistance);
     const int voice = audio.Start(one_shot, on_bus.value_or(bus), volume * volume_scale, false,
-                                  gameObject().name(), p.gain);
+                                  gameObject().name(), p.gain, transform().position());
     if (voice >= 0 && p.pan != 0) audio.output().SetVoicePan(voice, p.pan);
     return;
   }
   engine().audio().Start(one_shot, on_bus.value_or(bus), volume * volume_scale, false,
-                         gameObject().name());
+                         gameObject().name(), 1.f, transform().position());
 }
 
 bool AudioSource::isPlaying() const {

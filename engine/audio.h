@@ -75,6 +75,7 @@ class Audio {
     float volume;
     std::string source;  // name of the object that played it
     platform::AudioBus bus = platform::AudioBus::Effects;
+    std::optional<Vec3> position;  // where a source in the world played it (captions say where)
   };
   // The last kHistoryLimit clips started, oldest first: enough to see what a frame or a short
   // exchange played, without a long run growing it for ever.
@@ -82,13 +83,17 @@ class Audio {
   const std::deque<Played>& history() const { return history_; }
   // How often a clip was started since this engine began (all of them, not only the history's).
   int PlayCount(std::string_view clip) const;
+  // Every clip started since this engine began; the history's newest plays are the last
+  // (plays() - earlier count) of it, for readers that look once a frame.
+  long long plays() const { return plays_; }
 
   void SetOutput(std::shared_ptr<platform::AudioOutput> out);
   platform::AudioOutput& output() { return *output_; }
   // `gain` scales what the output plays (a placed sound's distance), not what the history
   // keeps.
   int Start(const std::string& clip, platform::AudioBus bus, float volume, bool loop,
-            const std::string& source, float gain = 1.f);
+            const std::string& source, float gain = 1.f,
+            std::optional<Vec3> position = std::nullopt);
 
   // Where a sound at `position` is heard from the main camera: how much of its volume reaches
   // the ear (1 within `min_distance`, falling off to 0 at `max_distance`) and its pan (-1 left
@@ -112,6 +117,7 @@ class Audio {
   std::deque<Played> history_;
   std::map<std::string, int, std::less<>> play_counts_;
   platform::BusVolumes buses_;
+  long long plays_ = 0;
   bool paused_ = false;
   bool held_ = false;
   float volume_ = 1.f;

@@ -57,6 +57,8 @@ struct Screen {
   int height = 1080;
   Orientation orientation = Orientation::LandscapeLeft;
   float dpi = 160;
+  // A factor on every font size: the player's text size (1 normal).
+  float textScale = 1.f;
 };
 
 // A background scene load. Progress runs 0 .. 0.9 while the load is under way; the engine then

@@ -117,6 +117,26 @@ class FlagSetting : protected IntSetting {
   constexpr FlagSetting(const SettingInfo& info) : IntSetting(info) {}
 };
 
+// A family of numbers, one a numbered key: `prefix` followed by the index in decimal.
+class IndexedInt : private IntSetting {
+ public:
+  constexpr IndexedInt(std::string_view prefix, int fallback, int min, int max,
+                       OutOfRange out_of_range = OutOfRange::Clamp)
+      : IntSetting(SettingInfo{prefix, SettingType::Int, fallback, min, max, out_of_range, true}) {}
+
+  using IntSetting::fallback;
+  using IntSetting::info;
+  using IntSetting::InRange;
+  std::string Key(int index) const { return std::string(info_.key) + std::to_string(index); }
+
+  int Get(SettingsStore& store, int index) const { return GetKey(store, Key(index)); }
+  void Set(SettingsStore& store, int index, int value) const { SetKey(store, Key(index), value); }
+  void Clear(SettingsStore& store, int index) const { store.DeleteKey(Key(index)); }
+  std::optional<int> Stored(SettingsStore& store, int index) const {
+    return store.Find(Key(index));
+  }
+};
+
 // A family of flags, one a numbered key: `prefix` followed by the index in decimal.
 class IndexedFlag : private FlagSetting {
  public:

@@ -33,6 +33,46 @@
   X(kGraphicsQuality, IntSetting,  "GraphicsQuality",   2, 0, 2, OutOfRange::Default)            \
   /* How hard hits shake the view, in percent (0: not at all). */                               \
   X(kScreenShake,     IntSetting,  "ScreenShake",       100, 0, 100)                             \
+  /* Look speed of each device across and up/down, in percent, on top of LookSensitivity. */    \
+  X(kLookTouchX,      IntSetting,  "LookTouchX",        100, 10, 500)                            \
+  X(kLookTouchY,      IntSetting,  "LookTouchY",        100, 10, 500)                            \
+  X(kLookMouseX,      IntSetting,  "LookMouseX",        100, 10, 500)                            \
+  X(kLookMouseY,      IntSetting,  "LookMouseY",        100, 10, 500)                            \
+  X(kLookPadX,        IntSetting,  "LookPadX",          100, 10, 500)                            \
+  X(kLookPadY,        IntSetting,  "LookPadY",          100, 10, 500)                            \
+  /* Up/down look turned over for one device (InvertLook turns it over for all). */             \
+  X(kInvertTouch,     FlagSetting, "InvertLookTouch",   false)                                   \
+  X(kInvertMouse,     FlagSetting, "InvertLookMouse",   false)                                   \
+  X(kInvertPad,       FlagSetting, "InvertLookPad",     false)                                   \
+  /* Look slows while the aim point is on a creature; fire while it rests on one; rumble. */    \
+  X(kAimAssist,       FlagSetting, "AimAssist",         true)                                    \
+  X(kAutoFire,        FlagSetting, "AutoFire",          false)                                   \
+  X(kVibration,       FlagSetting, "Vibration",         true)                                    \
+  /* Volumes in percent. Master scales every bus; the mute toggle ("Muted") still silences */  \
+  /* everything on top of it. */                                                               \
+  X(kMasterVolume,    IntSetting,  "MasterVolume",      100, 0, 100)                             \
+  X(kMusicVolume,     IntSetting,  "MusicVolume",       100, 0, 100)                             \
+  X(kEffectsVolume,   IntSetting,  "EffectsVolume",     100, 0, 100)                             \
+  X(kInterfaceVolume, IntSetting,  "InterfaceVolume",   100, 0, 100)                             \
+  /* Frames a second at most: 0 thirty, 1 sixty, 2 as many as the screen takes. */              \
+  X(kFrameCap,        IntSetting,  "FrameCap",          1, 0, 2, OutOfRange::Default)            \
+  /* The frame-time readout in a corner of play. */                                            \
+  X(kFrameTimeShown,  FlagSetting, "FrameTimeShown",    false)                                   \
+  /* Text size: 0 small, 1 normal, 2 large. */                                                 \
+  X(kTextSize,        IntSetting,  "TextSize",          1, 0, 2)                                 \
+  /* Colours and shapes told apart without red and green; captions of sounds that matter; */   \
+  /* no full-screen flashes. */                                                                \
+  X(kColourSafe,      FlagSetting, "ColourSafePalette", false)                                   \
+  X(kCaptions,        FlagSetting, "Captions",          false)                                   \
+  X(kReducedFlashes,  FlagSetting, "ReducedFlashes",    false)                                   \
+  /* The on-screen controls: opacity in percent; per screen shape (index: shape x 100 + the */ \
+  /* control's slot, kits/touch/layout_tweaks.h) a move in thousandths of the screen and a  */ \
+  /* size in percent; per shape (0 landscape, 1 portrait) the left-handed mirror. */           \
+  X(kTouchOpacity,    IntSetting,  "TouchOpacity",      70, 20, 100)                             \
+  X(kTouchMoveX,      IndexedInt,  "TouchMoveX",        0, -1000, 1000)                          \
+  X(kTouchMoveY,      IndexedInt,  "TouchMoveY",        0, -1000, 1000)                          \
+  X(kTouchSize,       IndexedInt,  "TouchSize",         100, 50, 200)                            \
+  X(kTouchLeftHanded, IndexedFlag, "TouchLeftHanded",   false)                                   \
   /* The ads SDK's privacy state: the consent status (its ConsentStatus) and forced GDPR. */    \
   X(kAdsConsent,      IntSetting,  "adsdk.consent",     0, 0, 4, OutOfRange::Default)            \
   X(kAdsGdprForced,   FlagSetting, "adsdk.gdpr_forced", false)                                 \

@@ -1,5 +1,8 @@
 #include "survival/play_hud_views.h"
 
+#include "session/marks_palette.h"
+#include "session/player_options.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -177,11 +180,22 @@ void StatusView::OnLateUpdate() {
 
 void DamageView::OnLateUpdate() {
   const HudMetrics m = Metrics(*this);
-  if (blood) Place(*blood, m, {0, 0, m.w, m.h});
+  const PlayerOptions& options = player_options::Current();
+  if (blood) {
+    Place(*blood, m, {0, 0, m.w, m.h});
+    // A player who asked for fewer flashes sees the hit as a faint tint, never a full flash.
+    if (options.reducedFlashes) blood->color.a = std::min(blood->color.a, kReducedFlashAlpha);
+  }
   if (indicator && damage) {
+    const marks::Style style = marks::DamageIndicator(options.colourSafe);
+    const float alpha = indicator->color.a;
+    indicator->color = style.color;
+    indicator->color.a = alpha;
+    indicator->sprite = style.sprite;
     const engine::Vec2 off = damage->IndicatorOffset() * CanvasScale(m);
     // Canvas y runs up, the screen's down.
-    Place(*indicator, m, Around({m.w / 2 + off.x, m.h / 2 - off.y}, {16 * m.u, 2.4f * m.u}));
+    Place(*indicator, m,
+          Around({m.w / 2 + off.x, m.h / 2 - off.y}, {style.width * m.u, style.height * m.u}));
   }
 }
 

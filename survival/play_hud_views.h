@@ -63,8 +63,11 @@ class StatusView : public HudComponent {
   void OnLateUpdate() override;
 };
 
+// Also follows the player's options: reduced flashes hold the blood tint faint, and the
+// colour-blind safe palette gives the indicator its other colour and shape.
 class DamageView : public HudComponent {
  public:
+  static constexpr float kReducedFlashAlpha = 0.12f;
   engine::Ref<DamageGUI> damage;
   engine::Ref<engine::UiImage> blood;
   engine::Ref<engine::UiImage> indicator;  // on the DamageGUI's m_IndicatorRT

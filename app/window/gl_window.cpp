@@ -87,7 +87,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const WindowOptions& options, std::stri
   w->description_ = std::string(version ? version : "unknown GL") + " on " +
                     (renderer ? renderer : "an unknown renderer");
   // Adaptive sync where offered, plain vsync otherwise; without either the host paces itself.
-  w->vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+  w->vsync_ = w->SetVsync(true);
   return w;
 }
 
@@ -123,6 +123,15 @@ float GlWindow::Dpi() const {
   if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0 || ddpi <= 0)
     return engine::kBaselineDpi;
   return ddpi;
+}
+
+bool GlWindow::SetVsync(bool on) {
+  if (!on) {
+    vsync_ = false;
+    return SDL_GL_SetSwapInterval(0) == 0;
+  }
+  vsync_ = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+  return vsync_;
 }
 
 }  // namespace app

@@ -23,6 +23,8 @@ class GlWindow {
   engine::gl::GlslDialect dialect() const { return dialect_; }
   const std::string& description() const { return description_; }  // "OpenGL 4.5 (Core ...)"
   bool vsync() const { return vsync_; }
+  // Waits for the screen (adaptive where offered) or not; true when the driver took it.
+  bool SetVsync(bool on);
 
   void DrawableSize(int* w, int* h) const;
   void WindowSize(int* w, int* h) const;

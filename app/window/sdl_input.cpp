@@ -1,5 +1,7 @@
 #include "app/window/sdl_input.h"
 
+#include "kits/touch/layout_tweaks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -92,6 +94,26 @@ std::string KeyControlName(SDL_Scancode scancode, SDL_Keycode key) {
 
 SdlInput::~SdlInput() {
   for (auto& [id, pad] : pads_) SDL_GameControllerClose(pad);
+  if (haptic_) SDL_HapticClose(haptic_);
+  if (haptic_tried_) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+}
+
+void SdlInput::Rumble(float strength, float seconds) {
+  const float s = std::clamp(strength, 0.f, 1.f);
+  const Uint32 ms = static_cast<Uint32>(std::clamp(seconds, 0.f, 2.f) * 1000);
+  const Uint16 level = static_cast<Uint16>(s * 0xFFFF);
+  for (auto& [id, pad] : pads_) SDL_GameControllerRumble(pad, level, level, ms);
+  if (!haptic_tried_) {
+    haptic_tried_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0) {
+      haptic_ = SDL_HapticOpen(0);
+      if (haptic_ && SDL_HapticRumbleInit(haptic_) != 0) {
+        SDL_HapticClose(haptic_);
+        haptic_ = nullptr;
+      }
+    }
+  }
+  if (haptic_) SDL_HapticRumblePlay(haptic_, s, ms);
 }
 
 void SdlInput::BeginEvents(engine::Input& input, const InputFrame& frame) {
@@ -99,7 +121,8 @@ void SdlInput::BeginEvents(engine::Input& input, const InputFrame& frame) {
                        frame.dpi != frame_.dpi || touch_.layout().width == 0;
   // The game asks for the buttons play needs now (a character's verbs, a hunt's kill key).
   const unsigned long long version = touch::OnScreenButtons::version();
-  const bool asked_changed = version != buttons_version_;
+  const bool asked_changed =
+      version != buttons_version_ || touch::Layout::version() != tweaks_version_;
   if (!playing_known_ || frame.playing != frame_.playing) {
     // Whatever was held under the old mode is let go; the new mode starts clean.
     touch_.ReleaseAll(input);
@@ -116,12 +139,13 @@ void SdlInput::BeginEvents(engine::Input& input, const InputFrame& frame) {
   touch_.SetPlaying(frame.playing);
   if (resized || asked_changed) {
     const std::vector<touch::OnScreenButton> asked = touch::OnScreenButtons::Current();
-    touch_.SetLayout(ComputeTouchLayout(frame.width, frame.height, frame.dpi,
-                                        asked.empty() ? DefaultTouchButtons() : asked));
+    touch_.SetLayout(WithPlayerChanges(ComputeTouchLayout(
+        frame.width, frame.height, frame.dpi, asked.empty() ? DefaultTouchButtons() : asked)));
     buttons_version_ = version;
+    tweaks_version_ = touch::Layout::version();
   }
   if (resized) pad_pointer_ = {frame.width / 2, frame.height / 2};
-  touch_.SetLookScale(frame.look.TouchDegreesPerPixel(frame.height), frame.look.invert);
+  touch_.SetLookScale(frame.look.Degrees(touch::LookDevice::Touch, {1, 1}, frame.height));
 }
 
 void SdlInput::Handle(const SDL_Event& e, engine::Input& input) {
@@ -139,9 +163,9 @@ void SdlInput::Handle(const SDL_Event& e, engine::Input& input) {
           skip_relative_ = false;
           break;
         }
-        const float k = frame_.look.MouseDegreesPerPixel();
-        const float dy = static_cast<float>(e.motion.yrel) * k;
-        input.AddLook({static_cast<float>(e.motion.xrel) * k, frame_.look.invert ? -dy : dy});
+        input.AddLook(frame_.look.Degrees(
+            touch::LookDevice::Mouse,
+            {static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel)}, frame_.height));
       } else {
         pointer_ = {static_cast<float>(e.motion.x) * frame_.pixelsPerPointX,
                     static_cast<float>(e.motion.y) * frame_.pixelsPerPointY};
@@ -168,6 +192,18 @@ void SdlInput::Handle(const SDL_Event& e, engine::Input& input) {
       const long long id = static_cast<long long>(e.tfinger.fingerId);
       if (e.type == SDL_FINGERDOWN) fingers_.insert(id);
       if (e.type == SDL_FINGERUP) fingers_.erase(id);
+      // Two fingers moving apart or together pinch (the touch layout editor sizes with it).
+      if (e.type == SDL_FINGERMOTION && finger_at_.size() == 2 && finger_at_.count(id)) {
+        const Vec2 other = std::find_if(finger_at_.begin(), finger_at_.end(), [&](const auto& f) {
+                             return f.first != id;
+                           })->second;
+        const float before = glm::length(finger_at_[id] - other);
+        if (before > 1.f) touch::Touchscreen::AddPinch(glm::length(p - other) / before);
+      }
+      if (e.type == SDL_FINGERUP)
+        finger_at_.erase(id);
+      else
+        finger_at_[id] = p;
       if (e.type == SDL_FINGERDOWN)
         touch_.FingerDown(id, p, input);
       else if (e.type == SDL_FINGERMOTION)
@@ -277,8 +313,8 @@ void SdlInput::EndEvents(engine::Input& input) {
     if (right != Vec2{0, 0}) {
       // Squared response: fine aim near the centre, fast turns at the edge.
       const Vec2 curved = right * glm::length(right);
-      const float k = frame_.look.StickDegreesPerSecond() * frame_.seconds;
-      input.AddLook({curved.x * k, (frame_.look.invert ? -curved.y : curved.y) * k});
+      input.AddLook(
+          frame_.look.Degrees(touch::LookDevice::Pad, curved * frame_.seconds, frame_.height));
     }
     // Triggers with a little hysteresis, so a half-pressed trigger does not stutter.
     const auto trigger = [&](SDL_GameControllerAxis axis, const char* key) {

@@ -13,9 +13,9 @@
 #include <set>
 #include <string>
 
-#include "app/window/look_settings.h"
 #include "app/window/touch_controls.h"
 #include "engine/input.h"
+#include "kits/touch/look_tuning.h"
 
 namespace app {
 
@@ -25,7 +25,7 @@ struct InputFrame {
   float pixelsPerPointX = 1, pixelsPerPointY = 1;  // high-DPI: drawable pixels per window unit
   float width = 1280, height = 720;                // drawable pixels
   float dpi = 96;
-  LookSettings look;
+  touch::LookTuning look;
   float seconds = 1.f / 60;  // real length of the last frame, for stick look
 };
 
@@ -43,6 +43,9 @@ class SdlInput {
   void EndEvents(engine::Input& input);
   // Lets go of every key, button, finger and stick (the window lost focus).
   void ReleaseAll(engine::Input& input);
+  // Rumble on every game controller that has it, and the first haptic device (a phone's
+  // vibrator): strength 0 .. 1.
+  void Rumble(float strength, float seconds);
   // A finger that lands and lifts at once (a script's tap): the same path as a real one.
   void Tap(Vec2 p, engine::Input& input);
 
@@ -71,14 +74,18 @@ class SdlInput {
   std::array<bool, 3> mouse_held_as_key_{};  // pressed while captured: released as a key
 
   std::map<int, SDL_GameController*> pads_;  // by joystick instance id
+  SDL_Haptic* haptic_ = nullptr;
+  bool haptic_tried_ = false;
   std::array<float, SDL_CONTROLLER_AXIS_MAX> pad_axes_{};
   std::set<std::string> pad_keys_;
   bool pad_click_ = false;
   Vec2 pad_pointer_{0, 0};
   bool pad_pointer_in_use_ = false;
   long long scripted_fingers_ = 0;
-  std::set<long long> fingers_;  // on the touch screen now (the touch kit hears the count)
+  std::set<long long> fingers_;          // on the touch screen now (the touch kit hears the count)
+  std::map<long long, Vec2> finger_at_;  // where each is, for a pinch
   unsigned long long buttons_version_ = ~0ull;  // of the on-screen buttons laid out
+  unsigned long long tweaks_version_ = ~0ull;   // of the player's changes to them
   Vec2 set_move_{0, 0};                         // the last Move value this class fed
 };
 

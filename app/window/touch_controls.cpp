@@ -24,7 +24,7 @@ const TouchButton* TouchLayout::ButtonAt(Vec2 p) const {
 }
 
 bool TouchLayout::InStickZone(Vec2 p) const {
-  return p.x <= stickZoneRight && p.y >= stickZoneTop && !ButtonAt(p);
+  return p.x >= stickZoneLeft && p.x <= stickZoneRight && p.y >= stickZoneTop && !ButtonAt(p);
 }
 
 std::vector<touch::OnScreenButton> DefaultTouchButtons() {
@@ -130,6 +130,50 @@ TouchLayout ComputeTouchLayout(float width, float height, float dpi,
   return l;
 }
 
+namespace {
+
+// The stick first, then the buttons in the layout's order. The pause button and the tools (as
+// small as pause, by the right edge) keep their side in the left-handed layout.
+std::vector<touch::ControlPlace> PlacesOf(const TouchLayout& l) {
+  std::vector<touch::ControlPlace> places{
+      {std::string(touch::kStick), l.stickCenter, l.stickRadius, "MOVE", true}};
+  float pause = 0;
+  for (const TouchButton& b : l.buttons)
+    if (b.control == controls::kTouchPause) pause = b.radius;
+  for (const TouchButton& b : l.buttons)
+    places.push_back({b.control, b.center, b.radius, b.label, b.radius > pause + 0.5f});
+  return places;
+}
+
+}  // namespace
+
+std::vector<touch::ControlPlace> PlanTouchControls(
+    float width, float height, float dpi, const std::vector<touch::OnScreenButton>& buttons) {
+  return PlacesOf(ComputeTouchLayout(width, height, dpi, buttons));
+}
+
+TouchLayout WithPlayerChanges(TouchLayout l) {
+  return WithPlayerChanges(l, touch::Layout::tweaks().For(touch::ShapeOf(l.width, l.height)));
+}
+
+TouchLayout WithPlayerChanges(TouchLayout l, const touch::ShapeTweaks& tweaks) {
+  if (tweaks == touch::ShapeTweaks{}) return l;
+  std::vector<touch::ControlPlace> places =
+      touch::ApplyTweaks(PlacesOf(l), tweaks, l.width, l.height);
+  l.stickCenter = places[0].center;
+  l.stickRadius = places[0].radius;
+  for (size_t i = 0; i < l.buttons.size(); ++i) {
+    l.buttons[i].center = places[i + 1].center;
+    l.buttons[i].radius = places[i + 1].radius;
+  }
+  // A thumb near the stick's home grabs it, wherever the player put it.
+  const float reach = 2.2f * l.stickRadius;
+  l.stickZoneLeft = std::max(0.f, l.stickCenter.x - reach);
+  l.stickZoneRight = std::min(l.width, l.stickCenter.x + reach);
+  l.stickZoneTop = std::min(l.height * 0.35f, l.stickCenter.y - reach);
+  return l;
+}
+
 bool TouchControls::stickHeld() const {
   return std::any_of(fingers_.begin(), fingers_.end(),
                      [](const auto& f) { return f.second.role == Role::Stick; });
@@ -190,7 +234,7 @@ void TouchControls::FingerMove(long long finger, Vec2 p, engine::Input& input) {
       break;
     case Role::Look: {
       const Vec2 d = (p - f.last) * look_scale_;
-      input.AddLook({d.x, invert_ ? -d.y : d.y});  // finger down turns the view down
+      input.AddLook(d);  // finger down turns the view down
       break;
     }
     case Role::Button:

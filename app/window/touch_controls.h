@@ -10,6 +10,7 @@
 
 #include "engine/input.h"
 #include "engine/math.h"
+#include "kits/touch/layout_tweaks.h"
 #include "kits/touch/on_screen_buttons.h"
 
 namespace app {
@@ -31,7 +32,8 @@ struct TouchLayout {
   float width = 0, height = 0;
   Vec2 stickCenter;  // home of the stick (it follows the thumb that grabs it)
   float stickRadius = 0;
-  float stickZoneRight = 0;  // x below which a new touch on the lower screen grabs the stick
+  float stickZoneLeft = 0;   // x from which a new touch on the lower screen grabs the stick
+  float stickZoneRight = 0;  // x below which it does
   float stickZoneTop = 0;    // y below which (downwards) it does
   std::vector<TouchButton> buttons;
 
@@ -52,6 +54,14 @@ TouchLayout ComputeTouchLayout(float width, float height, float dpi,
                                const std::vector<touch::OnScreenButton>& buttons);
 // The same for the default buttons.
 TouchLayout ComputeTouchLayout(float width, float height, float dpi);
+// The layout after the player's changes for this screen's shape (kits/touch/layout_tweaks.h):
+// mirrored, moved and resized; the stick's zone follows the stick.
+TouchLayout WithPlayerChanges(TouchLayout layout);
+TouchLayout WithPlayerChanges(TouchLayout layout, const touch::ShapeTweaks& tweaks);
+// What the options screen's editor shows: the controls as ComputeTouchLayout places them,
+// the stick among them.
+std::vector<touch::ControlPlace> PlanTouchControls(
+    float width, float height, float dpi, const std::vector<touch::OnScreenButton>& buttons);
 
 class TouchControls {
  public:
@@ -62,9 +72,10 @@ class TouchControls {
   const TouchLayout& layout() const { return layout_; }
   // Degrees of look per pixel of finger travel (before invert).
   void SetLookScale(float degrees_per_pixel, bool invert) {
-    look_scale_ = degrees_per_pixel;
-    invert_ = invert;
+    look_scale_ = {degrees_per_pixel, invert ? -degrees_per_pixel : degrees_per_pixel};
   }
+  // Each axis on its own (the player's speeds across and up; a negative y inverts).
+  void SetLookScale(Vec2 degrees_per_pixel) { look_scale_ = degrees_per_pixel; }
   // A finger that lands where the game's interface takes a press (a HUD button, a dialog) stays
   // a tap, so the interface works in play.
   std::function<bool(Vec2)> takesPress;
@@ -95,8 +106,7 @@ class TouchControls {
 
   TouchLayout layout_;
   bool playing_ = false;
-  float look_scale_ = 0.1f;
-  bool invert_ = false;
+  Vec2 look_scale_{0.1f, 0.1f};
   std::map<long long, Finger> fingers_;
   Vec2 stick_origin_{0, 0}, stick_thumb_{0, 0}, stick_move_{0, 0};
 };

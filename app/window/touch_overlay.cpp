@@ -5,6 +5,9 @@
 #include "engine/gl/sprite_painter.h"
 #include "engine/gl/ui_painter.h"
 #include "engine/input.h"
+#include "kits/touch/layout_tweaks.h"
+
+#include <algorithm>
 
 namespace app {
 
@@ -12,14 +15,20 @@ namespace {
 ImVec2 Im(Vec2 v) {
   return {v.x, v.y};
 }
+// The player's opacity (kits/touch/layout_tweaks.h) over the drawn alphas, which are what 70 %
+// looks like.
+ImU32 Faded(int r, int g, int b, int a) {
+  const float k = static_cast<float>(touch::Layout::tweaks().opacity) / 70.f;
+  return IM_COL32(r, g, b, std::clamp(static_cast<int>(static_cast<float>(a) * k), 0, 255));
+}
 }  // namespace
 
 void DrawTouchControls(ImDrawList& list, const engine::gl::FontSet& fonts,
                        const TouchControls& controls) {
   const TouchLayout& l = controls.layout();
-  const ImU32 ring = IM_COL32(255, 255, 255, 90);
-  const ImU32 fill = IM_COL32(20, 24, 30, 70);
-  const ImU32 lit = IM_COL32(255, 190, 60, 120);
+  const ImU32 ring = Faded(255, 255, 255, 90);
+  const ImU32 fill = Faded(20, 24, 30, 70);
+  const ImU32 lit = Faded(255, 190, 60, 120);
 
   // The stick: its base where the thumb landed (or at home), the knob under the thumb.
   const bool held = controls.stickHeld();
@@ -28,14 +37,13 @@ void DrawTouchControls(ImDrawList& list, const engine::gl::FontSet& fonts,
   list.AddCircle(Im(base), l.stickRadius, ring, 48, 2.f);
   const Vec2 knob =
       held ? base + Vec2{controls.stickMove().x, -controls.stickMove().y} * l.stickRadius : base;
-  list.AddCircleFilled(Im(knob), l.stickRadius * 0.42f, held ? lit : IM_COL32(255, 255, 255, 60),
-                       32);
+  list.AddCircleFilled(Im(knob), l.stickRadius * 0.42f, held ? lit : Faded(255, 255, 255, 60), 32);
 
   for (const TouchButton& b : l.buttons) {
     const bool pressed = controls.IsPressed(b.control);
     list.AddCircleFilled(Im(b.center), b.radius, pressed ? lit : fill, 40);
     list.AddCircle(Im(b.center), b.radius, ring, 40, 2.f);
-    const ImU32 ink = IM_COL32(255, 255, 255, 200);
+    const ImU32 ink = Faded(255, 255, 255, 200);
     const float icon = b.radius * 0.5f;
     if (!b.sprite.empty() &&
         engine::gl::DrawSprite(list, b.sprite, ImVec2(b.center.x - icon, b.center.y - icon),

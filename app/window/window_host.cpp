@@ -18,14 +18,15 @@
 #include "engine/render_quality.h"
 #include "engine/ui.h"
 #include "kits/touch/cursor.h"
+#include "kits/touch/haptics.h"
+#include "kits/touch/look_tuning.h"
 #include "platform/sdl_audio/sdl_mixer_output.h"
-#include "platform/settings_keys.h"
+#include "session/player_options.h"
 
 namespace app {
 
 namespace {
 constexpr float kMaxFrameSeconds = 0.1f;
-constexpr double kLookSettingsRefresh = 1.0;  // an options screen's change shows within a second
 }  // namespace
 
 std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine& engine, const WindowOptions& options,
@@ -52,6 +53,9 @@ std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine& engine, const Window
     } else if (raw->input_.gamepadPointerInUse()) {
       DrawPadPointer(list, raw->input_.gamepadPointer(), static_cast<float>(screen.height));
     }
+    if (player_options::Current().frameTimeShown)
+      DrawFrameTime(list, raw->renderer_->fonts(), static_cast<float>(raw->frame_ms_),
+                    static_cast<float>(screen.width), static_cast<float>(screen.height));
   };
   host->touch_layer_ = std::make_unique<TouchControlsLayer>(host->input_.touch(), engine.input());
   engine.interfaceLayers().Add(*host->touch_layer_);
@@ -141,15 +145,11 @@ void WindowHost::LoseFocus() {
 
 bool WindowHost::PumpEvents(engine::Engine& engine) {
   UpdateScreen();
-  if (real_seconds_ - look_read_at_ >= kLookSettingsRefresh || look_read_at_ < 0) {
-    look_ = ReadLookSettings(engine.settings());
-    // The options screen's quality preset, at start-up and whenever it changes.
-    const int preset = platform::settings::kGraphicsQuality.Get(engine.settings());
-    if (preset != quality_preset_) {
-      quality_preset_ = preset;
-      renderer_->SetQuality(engine::QualityPreset(engine::QualityLevelFrom(preset)));
-    }
-    look_read_at_ = real_seconds_;
+  // The options screen's quality preset, at start-up and whenever it changes.
+  const int preset = player_options::Current().quality;
+  if (preset != quality_preset_) {
+    quality_preset_ = preset;
+    renderer_->SetQuality(engine::QualityPreset(engine::QualityLevelFrom(preset)));
   }
   const bool wants = !focus_lost_ && (wantsPointerCapture ? wantsPointerCapture(engine)
                                                           : DefaultWantsPointerCapture(engine));
@@ -166,7 +166,7 @@ bool WindowHost::PumpEvents(engine::Engine& engine) {
   frame.pixelsPerPointX = ww > 0 ? frame.width / static_cast<float>(ww) : 1.f;
   frame.pixelsPerPointY = wh > 0 ? frame.height / static_cast<float>(wh) : 1.f;
   frame.dpi = engine.screen().dpi;
-  frame.look = look_;
+  frame.look = touch::Look();
   frame.seconds = last_seconds_;
   input_.BeginEvents(engine.input(), frame);
 
@@ -226,19 +226,32 @@ float WindowHost::NextFrameSeconds() {
     return last_seconds_;
   }
   double seconds = static_cast<double>(now - last_counter_) / frequency;
-  if (!window_->vsync() && seconds < 1.0 / 240) {
-    // Without vsync a light scene would spin the CPU for frames nobody sees.
-    SDL_Delay(static_cast<Uint32>((1.0 / 240 - seconds) * 1000) + 1);
-    seconds = static_cast<double>(SDL_GetPerformanceCounter() - last_counter_) / frequency;
+  // The player's frame cap: unlimited lets the frames go as fast as they come (no vsync).
+  const int cap = player_options::Current().frameCap;
+  if (cap != frame_cap_) {
+    frame_cap_ = cap;
+    window_->SetVsync(player_options::FrameCapSeconds(cap) > 0);
+  }
+  double shortest = player_options::FrameCapSeconds(cap);
+  // Without vsync a light scene would spin the CPU for frames nobody sees.
+  if (!window_->vsync()) shortest = std::max(shortest, 1.0 / 240);
+  if (seconds < shortest) {
+    SDL_Delay(static_cast<Uint32>((shortest - seconds) * 1000));
+    while ((seconds = static_cast<double>(SDL_GetPerformanceCounter() - last_counter_) /
+                      frequency) < shortest) {
+    }
   }
   last_counter_ = SDL_GetPerformanceCounter();
   real_seconds_ += seconds;
+  frame_ms_ = frame_ms_ <= 0 ? seconds * 1000 : frame_ms_ * 0.9 + seconds * 100;
   last_seconds_ = std::clamp(static_cast<float>(seconds), 0.f, kMaxFrameSeconds);
   return last_seconds_;
 }
 
 void WindowHost::EndFrame(engine::Engine& engine) {
   window_->Swap();
+  const touch::Rumble rumble = touch::Haptics::Take();
+  if (rumble.strength > 0) input_.Rumble(rumble.strength, rumble.seconds);
   // F9 shows the navigation mesh and the agents' ways from the next frame on: a developer's aid.
   if (engine.input().GetKeyDown("F9"))
     engine.navigation().debugDraw = !engine.navigation().debugDraw;

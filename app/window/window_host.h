@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/host/frame_host.h"
-#include "app/window/look_settings.h"
 #include "app/window/sdl_input.h"
 
 namespace engine {
@@ -68,9 +67,7 @@ class WindowHost final : public FrameHost {
   std::unique_ptr<engine::gl::GlRenderer> renderer_;
   SdlInput input_;
   std::unique_ptr<TouchControlsLayer> touch_layer_;
-  LookSettings look_;
-  double look_read_at_ = -1;  // real seconds when the settings were last read
-  int quality_preset_ = -1;   // the preset the renderer has
+  int quality_preset_ = -1;  // the preset the renderer has
   bool focus_lost_ = false;
   bool capturing_ = false;
   bool wanted_play_ = false;  // the play rule's answer in the last frame
@@ -78,6 +75,8 @@ class WindowHost final : public FrameHost {
   unsigned long long last_counter_ = 0;
   float last_seconds_ = 1.f / 60;
   double real_seconds_ = 0;
+  double frame_ms_ = 0;  // the frame time, smoothed, for the readout
+  int frame_cap_ = -1;   // the cap the window's vsync was last set for
 };
 
 // Opens the window, installs the renderer and the sound output in the engine and returns the

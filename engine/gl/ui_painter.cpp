@@ -118,6 +118,7 @@ void UiPainter::Paint(Engine& engine) {
   const Vec2 pointer = input.pointerPosition();
   const bool down = input.GetMouseButton(0);
   pressed_layer_ = engine.interfaceLayers().pressOwner();
+  text_scale_ = engine.screen().textScale > 0 ? engine.screen().textScale : 1.f;
   // The immediate-mode pass draws at its depth in the interface stack, so what is seen on top
   // is what takes a press there: above the game's screens, below the advertising layers.
   bool gui_drawn = false;
@@ -182,7 +183,7 @@ void UiPainter::Text(const UiText& text, ImVec2 min, ImVec2 max, float alpha) {
   TextBox box;
   box.min = min;
   box.max = max;
-  box.size = text.fontSize * screen_height_;
+  box.size = text.fontSize * screen_height_ * text_scale_;
   box.align = text.align;
   DrawText(list_, fonts_, box, text.text, ToImColor(text.color, alpha));
 }
@@ -264,7 +265,7 @@ void UiPainter::Button(const UiButton& button, ImVec2 min, ImVec2 max, float alp
     TextBox box;
     box.min = ImVec2(min.x + pad, min.y);
     box.max = ImVec2(max.x - pad, max.y);
-    box.size = label_size;
+    box.size = label_size * text_scale_;
     DrawText(list_, fonts_, box, button.label, ToImColor(ink, alpha));
   }
 }
@@ -290,7 +291,7 @@ void UiPainter::PaintGuiCommand(const GuiCommand& command) {
   const float pad = 4;
   box.min = ImVec2(min.x + pad, min.y + pad);
   box.max = ImVec2(max.x - pad, max.y - pad);
-  box.size = static_cast<float>(style.fontSize > 0 ? style.fontSize : 14);
+  box.size = static_cast<float>(style.fontSize > 0 ? style.fontSize : 14) * text_scale_;
   box.valign = command.kind == GuiCommand::Kind::Box ? VerticalAlign::Top : VerticalAlign::Middle;
   DrawText(list_, fonts_, box, command.text, ToImColor(Multiply(state.textColor, command.tint)));
 }

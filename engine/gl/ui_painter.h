@@ -62,6 +62,7 @@ class UiPainter {
   ImDrawList& list_;
   const FontSet& fonts_;
   float screen_height_;
+  float text_scale_ = 1.f;  // the player's text size
   const InterfaceLayer* pressed_layer_ = nullptr;
 };
 

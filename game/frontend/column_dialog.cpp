@@ -107,7 +107,8 @@ void ColumnDialog::LayOut(const Frame& f) const {
   auto height_of = [&](const Entry& e) {
     switch (e.kind) {
       case Entry::Kind::Line:
-        return e.type_px * u * kLineSpace * e.lines;
+        // Larger type takes taller lines: the dialog grows rather than squeezing its text.
+        return e.type_px * u * kLineSpace * e.lines * f.text;
       case Entry::Kind::Button:
       case Entry::Kind::Pair:
         return button_h;

@@ -10,6 +10,7 @@
 #include "frontend/soudddss.h"
 #include "game/frontend/column_dialog.h"
 #include "game/frontend/content.h"
+#include "game/frontend/options_dialog.h"
 #include "game/frontend/scene_common.h"
 #include "game/frontend/screen_layout.h"
 #include "game/frontend/widgets.h"
@@ -30,7 +31,7 @@ using Ref = engine::Ref<T>;
 struct MenuWidgets {
   Ref<engine::UiPanel> glow, glow_line;
   CoinBox coins;
-  Ref<engine::UiButton> sound;
+  Ref<engine::UiButton> sound, options;
   Ref<engine::GameObject> portrait_title, landscape_title;
   Ref<engine::UiText> portrait_text, portrait_tagline, landscape_text, landscape_tagline;
   Ref<engine::UiButton> play, help, quit;
@@ -44,6 +45,8 @@ void LayOutMenu(const MenuWidgets& w, const Frame& f) {
   PlaceCoinBox(w.coins, f, {m, m, 240 * u, bar});
   const float sound = std::max(64 * u, t);
   layout::Put(w.sound.get(), f, {f.w - m - sound, m, sound, sound});
+  const float options = std::max(170 * u, t);
+  layout::Put(w.options.get(), f, {f.w - m - sound - 14 * u - options, m, options, sound});
 
   // The title: stacked upright, on one line across a wide screen (the orientation's own).
   const bool upright = f.portrait();
@@ -144,6 +147,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
   w.coins = AddCoinBox(scene, &canvas, "Show_conins_text");
   menu.Show_conins_text = w.coins.text;
   w.sound = AddSoundToggle(scene, &canvas).musictoggleButton;
+  engine::GameObject& options = BuildOptionsDialog(scene, &canvas, ui::kDialogOrder + 40);
+  w.options = Ref<engine::UiButton>(ui::Button(scene, &canvas, "OpenOptions", {}, "OPTIONS",
+                                               colors::kSlate, ui::SetActiveAction(options, true)));
 
   w.play = Ref<engine::UiButton>(ui::Button(scene, &canvas, "PlayBtn", {}, "PLAY", colors::kEmber,
                                             ui::Bind(menu, &MainMenu::PlayBtn)));

@@ -21,6 +21,7 @@ Frame FrameOf(const engine::Screen& screen) {
   f.w = static_cast<float>(std::max(screen.width, 1));
   f.h = static_cast<float>(std::max(screen.height, 1));
   f.dp = engine::PixelsPerDp(screen);
+  f.text = screen.textScale > 0 ? screen.textScale : 1.f;
   return f;
 }
 
@@ -45,7 +46,9 @@ Box AtLeastTarget(const Frame& f, Box box) {
 
 void ScreenLayout::OnUpdate() {
   const engine::Screen& screen = engine().screen();
-  if (screen.width == width_ && screen.height == height_ && screen.dpi == dpi_) return;
+  if (screen.width == width_ && screen.height == height_ && screen.dpi == dpi_ &&
+      screen.textScale == text_)
+    return;
   ApplyNow();
 }
 
@@ -54,6 +57,7 @@ void ScreenLayout::ApplyNow() {
   width_ = screen.width;
   height_ = screen.height;
   dpi_ = screen.dpi;
+  text_ = screen.textScale;
   const Frame f = FrameOf(screen);
   for (const Pass& pass : passes)
     if (pass) pass(f);

@@ -2,8 +2,8 @@
 // Layouts that follow the screen. A screen's builder makes its widgets once and registers a
 // layout pass that places them for a Frame (the screen in pixels and its density); the pass
 // runs when the scene is built and again in the first frame step after the screen changes size
-// or density (a turned phone, a resized window), so a rotation re-lays out at once, portrait
-// with its own arrangement rather than a stretched landscape one.
+// or density (a turned phone, a resized window) or the player's text size changes, so a rotation
+// re-lays out at once, portrait with its own arrangement rather than a stretched landscape one.
 //
 // Sizes are worked out in pixels: `u` is the type and spacing unit (1 on a screen whose shorter
 // side has 720 pixels, so a phone keeps its proportions in either orientation), `target()` the
@@ -47,6 +47,7 @@ struct Box {
 struct Frame {
   float w = 1920, h = 1080;  // pixels
   float dp = 1;              // pixels a density-independent pixel
+  float text = 1;            // the player's text size over the type's (the painter applies it)
   bool portrait() const { return h > w; }
   float shorter() const { return w < h ? w : h; }
   float u() const { return shorter() / 720.f; }
@@ -77,7 +78,7 @@ class ScreenLayout : public engine::Component {
 
  private:
   int width_ = 0, height_ = 0;
-  float dpi_ = 0;
+  float dpi_ = 0, text_ = 0;
 };
 
 // Adds a pass to the scene's layout (made on first use) and runs it at once, so the widgets

@@ -1,5 +1,7 @@
 #include "game/gameplay/combat_hud.h"
 
+#include "session/player_options.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -252,11 +254,17 @@ void CombatHud::UpdateHealth(fps::FirstPersonPlayer& player, float dt) {
     heartbeat->Stop();
   }
   fx.hurt = std::max(hurt_, beat_edge);
+  // A player who asked for fewer flashes sees hits as a faint edge, never a red screen.
+  if (player_options::Current().reducedFlashes) fx.hurt = std::min(fx.hurt, kReducedHurt);
   fx.desaturate = low ? 0.65f * (1.f - share / lowHealthShare) + 0.15f : (share <= 0 ? 0.8f : 0.f);
   if (healthIcon)
     healthIcon->color = low ? Mix(kCritical, Color{1, 1, 1, 1}, beat_edge * 2.f) : kCritical;
 
-  // The knock of a hit, scaled by the setting, dying away.
+  // The knock of a hit, scaled by the setting (again whenever the options change it), dying away.
+  if (const int shake = player_options::Current().screenShake; shake != shake_option_) {
+    if (shake_option_ >= 0) shakeScale = static_cast<float>(shake) / 100.f;
+    shake_option_ = shake;
+  }
   shake_ = std::max(0.f, shake_ - dt * 3.f);
   const float amplitude = 2.2f * shake_ * shake_ * shakeScale;
   const float t = static_cast<float>(engine().time().unscaledTime);

@@ -71,6 +71,8 @@ class CombatHud : public engine::Component {
   const void* seen_objective_ = nullptr;
   std::string seen_count_;
   float hurt_ = 0, shake_ = 0, pop_ = 0, damage_arc_ = 0, kill_flash_ = 0;
+  int shake_option_ = -1;  // the camera-shake option last seen
+  static constexpr float kReducedHurt = 0.25f;
   float count_size_ = 0;
   engine::Color count_color_{1, 1, 1, 1};
   float heartbeat_phase_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/ui.h"
 #include "engine/ui_layer.h"
 #include "game/frontend/column_dialog.h"
+#include "game/frontend/options_dialog.h"
 #include "game/frontend/widgets.h"
 #include "game/gameplay/combat_hud.h"
 #include "game/gameplay/content.h"
@@ -109,6 +110,10 @@ Game_Dialogues BuildGameplayHud(Scene& scene, GameController& controller,
   help_dialog.Line("HelpText", help_text, 26, ui::colors::kText, 6);
   help_dialog.Button("HideHelp", "Close", ui::colors::kSlate, ui::SetActiveAction(help, false));
   pause_dialog.Button("ShowHelp", "Help", ui::colors::kSlate, ui::SetActiveAction(help, true));
+  // The options open over the pause menu; the game stays paused under them.
+  GameObject& options = BuildOptionsDialog(scene, &hud, kOverPanelOrder + 20);
+  pause_dialog.Button("OpenOptions", "Options", ui::colors::kSlate,
+                      ui::SetActiveAction(options, true));
   pause_dialog.Finish(scene);
   help_dialog.Finish(scene);
 

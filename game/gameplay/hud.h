@@ -5,7 +5,8 @@
 //   InstructionText                the current objective's instruction
 //   Timer / Timer_txt              the countdown (timed levels only)
 //   PauseGame                      the pause button (also opens PauseMenu)
-//   PauseMenu                      ResumeGame (also closes it), RetryLevel, MainMenu, ShowHelp
+//   PauseMenu                      ResumeGame (also closes it), RetryLevel, MainMenu, ShowHelp,
+//                                  OpenOptions (the options dialog, "Options")
 //   HelpScreen                     HelpText, HideHelp
 //   GameExit                       (the back key) MainMenu, HideExit
 //   LevelComplete                  NextLevel, RetryLevel, MainMenu, WinBonus

@@ -1,5 +1,7 @@
 #include "game/gameplay/level_pieces.h"
 
+#include "game/gameplay/beacon_look.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -318,6 +320,17 @@ void BuildBeacon(Scene& scene, GameObject& point, const FinishPointContent& c) {
                             {0.6f, 14, 0.6f}, {0, 7, 0}, kMarker, "", true);
   beam.glow = 1.3f;
   beam.castShadows = false;
+  // The colour-blind safe palette adds a shape to the colour: a diamond turning over the beam.
+  GameObject& diamond = Part(scene, marker, c.Name + "Diamond", {0, 15, 0});
+  MeshRenderer& gem =
+      Mesh(diamond, Shape::Box, {1.4f, 1.4f, 1.4f}, {0, 0, 0}, {0.95f, 0.95f, 1, 1}, "", true);
+  gem.castShadows = false;
+  diamond.SetActive(false);
+  marker.AddComponentWith<BeaconLook>([&](BeaconLook& b) {
+    b.ring = &ring;
+    b.beam = &beam;
+    b.diamond = &diamond;
+  });
   GameObject& tripod = Part(scene, marker, c.Name + "Tripod", {c.Size.x * 0.32f, 0, 0});
   for (int i = 0; i < 3; ++i) {
     const float a = 2 * kPi * static_cast<float>(i) / 3;

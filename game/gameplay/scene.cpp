@@ -15,6 +15,7 @@
 #include "frontend/music.h"
 #include "game/frontend/characters.h"
 #include "game/frontend/widgets.h"
+#include "game/gameplay/captions.h"
 #include "game/gameplay/characters.h"
 #include "game/gameplay/content.h"
 #include "game/gameplay/creature_content.h"
@@ -23,6 +24,7 @@
 #include "game/gameplay/kill_counter.h"
 #include "game/gameplay/level_content.h"
 #include "game/gameplay/level_world.h"
+#include "game/gameplay/play_assists.h"
 #include "game/gameplay/sky_options.h"
 #include "game/gameplay/survivor_character.h"
 #include "game/scene_builders.h"
@@ -36,6 +38,9 @@
 namespace game {
 
 namespace {
+
+// Captions sit over the HUD and under every dialog.
+constexpr int kCaptionOrder = 60;
 
 SFX_Objects BuildSounds(engine::Scene& scene, const GameplayContent& content) {
   SFX_Objects sfx;
@@ -114,6 +119,8 @@ void BuildGamePlayScene(engine::Scene& scene) {
   InstallSurvivorHunting();
   KillCounterTexts kills;
   controller.Game_Elements = BuildGameplayHud(scene, controller, content, &kills);
+  AddCaptions(scene, nullptr, kCaptionOrder);
+  AddPlayAssists(scene);
   AddKillCounter(scene, controller, kills, levels, roster);
   AddHudLayout(scene);
   // The kit's pause (Escape, or leaving the window) opens the in-game menu; its game modes

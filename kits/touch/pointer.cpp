@@ -1,6 +1,7 @@
 #include "kits/touch/pointer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -17,6 +18,10 @@ constexpr float kAxisPerNotch = 0.1f;
 int& Fingers() {
   static int fingers = 0;
   return fingers;
+}
+float& Pinch() {
+  static float pinch = 1.f;
+  return pinch;
 }
 }  // namespace
 
@@ -43,6 +48,15 @@ int Touchscreen::fingerCount() {
 }
 void Touchscreen::SetFingerCount(int fingers) {
   Fingers() = std::max(fingers, 0);
+}
+void Touchscreen::AddPinch(float ratio) {
+  // Held within a hundredfold either way: nobody takes a pinch made in play.
+  if (ratio > 0 && std::isfinite(ratio)) Pinch() = std::clamp(Pinch() * ratio, 0.01f, 100.f);
+}
+float Touchscreen::TakePinch() {
+  const float p = Pinch();
+  Pinch() = 1.f;
+  return p;
 }
 
 }  // namespace touch

@@ -18,6 +18,10 @@ class Touchscreen {
   // Fingers on the screen now; 0 on a machine without touch.
   static int fingerCount();
   static void SetFingerCount(int fingers);
+  // Two fingers pinching: how much further apart they are than at the last take (2 = twice
+  // as far; 1 when no pinch moved). The window adds each move's ratio.
+  static void AddPinch(float ratio);
+  static float TakePinch();
 };
 
 }  // namespace touch

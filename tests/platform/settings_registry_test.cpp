@@ -31,6 +31,33 @@ TEST(SettingsRegistry, KeysKeepTheirStoredNamesAndDefaults) {
       {kInvertLook.info(), "InvertLook", 0},
       {kGraphicsQuality.info(), "GraphicsQuality", 2},
       {kScreenShake.info(), "ScreenShake", 100},
+      {kLookTouchX.info(), "LookTouchX", 100},
+      {kLookTouchY.info(), "LookTouchY", 100},
+      {kLookMouseX.info(), "LookMouseX", 100},
+      {kLookMouseY.info(), "LookMouseY", 100},
+      {kLookPadX.info(), "LookPadX", 100},
+      {kLookPadY.info(), "LookPadY", 100},
+      {kInvertTouch.info(), "InvertLookTouch", 0},
+      {kInvertMouse.info(), "InvertLookMouse", 0},
+      {kInvertPad.info(), "InvertLookPad", 0},
+      {kAimAssist.info(), "AimAssist", 1},
+      {kAutoFire.info(), "AutoFire", 0},
+      {kVibration.info(), "Vibration", 1},
+      {kMasterVolume.info(), "MasterVolume", 100},
+      {kMusicVolume.info(), "MusicVolume", 100},
+      {kEffectsVolume.info(), "EffectsVolume", 100},
+      {kInterfaceVolume.info(), "InterfaceVolume", 100},
+      {kFrameCap.info(), "FrameCap", 1},
+      {kFrameTimeShown.info(), "FrameTimeShown", 0},
+      {kTextSize.info(), "TextSize", 1},
+      {kColourSafe.info(), "ColourSafePalette", 0},
+      {kCaptions.info(), "Captions", 0},
+      {kReducedFlashes.info(), "ReducedFlashes", 0},
+      {kTouchOpacity.info(), "TouchOpacity", 70},
+      {kTouchMoveX.info(), "TouchMoveX", 0},
+      {kTouchMoveY.info(), "TouchMoveY", 0},
+      {kTouchSize.info(), "TouchSize", 100},
+      {kTouchLeftHanded.info(), "TouchLeftHanded", 0},
       {kAdsConsent.info(), "adsdk.consent", 0},
       {kAdsGdprForced.info(), "adsdk.gdpr_forced", 0},
       {kWinBonusOwed.info(), "WinBonusOwed", 0},
@@ -41,6 +68,7 @@ TEST(SettingsRegistry, KeysKeepTheirStoredNamesAndDefaults) {
     EXPECT_EQ(c.info.fallback, c.fallback) << c.key;
   }
   EXPECT_EQ(kCurrentUnlock.Key(3), "current_unlock3");
+  EXPECT_EQ(kTouchMoveX.Key(102), "TouchMoveX102");
   EXPECT_EQ(std::size(cases), kAll.size()) << "a key was added: list its stored name here";
 }
 
@@ -107,6 +135,13 @@ TEST(SettingsRegistry, FlagsToggleAndIndexedFlagsAreIndependent) {
   EXPECT_EQ(store.Find("current_unlock2"), 1);
   store.SetInt("current_unlock1", 2);  // only 1 unlocks a character
   EXPECT_FALSE(kCurrentUnlock.Get(store, 1));
+
+  // Indexed numbers hold each index to the range on its own.
+  store.SetInt("TouchSize4", 10);
+  EXPECT_EQ(kTouchSize.Get(store, 4), 50);
+  EXPECT_EQ(kTouchSize.Get(store, 5), 100);
+  kTouchSize.Set(store, 5, 9999);
+  EXPECT_EQ(store.Find("TouchSize5"), 200);
 }
 
 }  // namespace

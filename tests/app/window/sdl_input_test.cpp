@@ -140,7 +140,7 @@ TEST_F(SdlInputTest, MenuMouseClicksAtDrawablePixels) {
 }
 
 TEST_F(SdlInputTest, CapturedMouseLooksAndFiresWithoutClicking) {
-  frame.look.sensitivity = 2;
+  frame.look.mouse = {2, 2, false};
   Begin(true);
   Send(Motion(0, 0, 400, 400));  // the jump when capture starts
   Send(Motion(0, 0, 10, -5));
@@ -149,7 +149,7 @@ TEST_F(SdlInputTest, CapturedMouseLooksAndFiresWithoutClicking) {
   EXPECT_NEAR(input.lookDelta().x, 10 * 0.24f, 1e-4f);
   EXPECT_NEAR(input.lookDelta().y, -5 * 0.24f, 1e-4f);
   EXPECT_TRUE(input.GetMouseButtonDown(0));
-  frame.look.invert = true;
+  frame.look.mouse.invert = true;
   Begin(true);
   Send(Motion(0, 0, 0, 10));
   Frame();

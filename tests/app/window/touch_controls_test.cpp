@@ -88,8 +88,10 @@ TEST(TouchLayoutTest, ButtonsAreThumbSized) {
 TEST(TouchLayoutTest, EveryHitAreaIsAtLeast48DpAndClearOfTheTopBanner) {
   // Also at densities where the screen clamp alone would go under a thumb, and at the 160 dpi
   // baseline of a display that reports none.
-  const Screen more[] = {{"1280x720 no dpi", 1280, 720, 160}, {"720x1280 no dpi", 720, 1280, 160},
-                         {"1024x768 no dpi", 1024, 768, 160}, {"1280x720 at 480 dpi", 1280, 720, 480}};
+  const Screen more[] = {{"1280x720 no dpi", 1280, 720, 160},
+                         {"720x1280 no dpi", 720, 1280, 160},
+                         {"1024x768 no dpi", 1024, 768, 160},
+                         {"1280x720 at 480 dpi", 1280, 720, 480}};
   std::vector<Screen> screens(std::begin(kScreens), std::end(kScreens));
   screens.insert(screens.end(), std::begin(more), std::end(more));
   for (const Screen& s : screens) {
@@ -133,6 +135,41 @@ TEST(TouchLayoutTest, EveryButtonDrivesItsActionByDefault) {
     EXPECT_TRUE(found) << control;
   }
   EXPECT_EQ(l.ButtonAt({960, 200}), nullptr);
+}
+
+// The player's changes: the left hand's layout mirrors the stick and the thumb's buttons but
+// keeps pause by the right edge; a moved stick takes its grab zone along; a finger there moves.
+TEST(TouchLayoutTest, PlayersChangesMirrorMoveAndCarryTheStickZone) {
+  const TouchLayout plain = ComputeTouchLayout(1280, 720, 160);
+  const auto find = [](const TouchLayout& l, const std::string& control) {
+    for (const TouchButton& b : l.buttons)
+      if (b.control == control) return b;
+    return TouchButton{};
+  };
+  touch::ShapeTweaks left;
+  left.leftHanded = true;
+  const TouchLayout mirrored = WithPlayerChanges(plain, left);
+  EXPECT_NEAR(mirrored.stickCenter.x, 1280 - plain.stickCenter.x, 1e-3f);
+  EXPECT_NEAR(find(mirrored, "Touch Fire").center.x, 1280 - find(plain, "Touch Fire").center.x,
+              1e-3f);
+  EXPECT_EQ(find(mirrored, "Touch Pause").center, find(plain, "Touch Pause").center);
+  EXPECT_TRUE(mirrored.InStickZone(mirrored.stickCenter));
+  EXPECT_FALSE(mirrored.InStickZone(plain.stickCenter));
+
+  touch::ShapeTweaks moved;
+  moved.controls[std::string(touch::kStick)] = {200, -100, 150};
+  const TouchLayout l = WithPlayerChanges(plain, moved);
+  EXPECT_NEAR(l.stickCenter.x, plain.stickCenter.x + 256, 1e-3f);
+  EXPECT_NEAR(l.stickCenter.y, plain.stickCenter.y - 72, 1e-3f);
+  EXPECT_NEAR(l.stickRadius, plain.stickRadius * 1.5f, 1e-3f);
+  TouchControls controls;
+  controls.SetPlaying(true);
+  controls.SetLayout(l);
+  engine::Input input;
+  controls.FingerDown(1, l.stickCenter, input);
+  EXPECT_TRUE(controls.stickHeld());
+  // Without changes the layout is the one computed.
+  EXPECT_EQ(WithPlayerChanges(plain, {}).stickCenter, plain.stickCenter);
 }
 
 TEST(TouchControlsLayerTest, ShownControlsAreTheInterfaceWhereTheyLieAndAClickPressesOne) {
