@@ -21,6 +21,7 @@
 #include "game/gameplay/survivor_character.h"
 #include "kits/fps/ledge_climb.h"
 #include "kits/sky/sky_controller.h"
+#include "kits/touch/on_screen_buttons.h"
 #include "mission/finish_point.h"
 #include "mission/game_tutorial.h"
 #include "presentation/edge_climb_trigger_activate.h"
@@ -248,6 +249,10 @@ void BuildResetter(Scene& scene, GameObject& world, const std::string& prefix,
     r.m_CannibalTemplate = templates[static_cast<size_t>(c.Creature)];
     r.m_SpawnPoints = points;
     r.m_Container = &container;
+  });
+  // The reset's key (O) has its button on a touch screen wherever there is a set to reset.
+  o.AddComponentWith<touch::TouchButtons>([](touch::TouchButtons& b) {
+    b.buttons = {{"Touch ResetCreatures", "O", touch::ButtonPlace::Tool}};
   });
 }
 

@@ -107,6 +107,13 @@ TEST_F(SurvivorSceneTest, AHunterPlaysWithoutTheSurvivorsButtons) {
   EXPECT_TRUE(Asked("Touch Reload"));
   EXPECT_FALSE(Asked("Touch Inventory"));
   EXPECT_FALSE(Asked("Touch CountKill")) << "no hunt on the tutorial";
+  EXPECT_FALSE(Asked("Touch ResetCreatures")) << "no creature set on the tutorial";
+}
+
+TEST_F(SurvivorSceneTest, ALevelWithACreatureSetToResetAsksForTheResetButton) {
+  Play(5, 1);
+  EXPECT_TRUE(Asked("Touch ResetCreatures")) << "the reset key (O) on a touch screen";
+  EXPECT_TRUE(Asked("Touch CountKill"));
 }
 
 TEST_F(SurvivorSceneTest, ADeathComesBackAtASpawnPointWithFullVitalsAndNothingAndTheLevelGoesOn) {
