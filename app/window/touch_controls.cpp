@@ -99,7 +99,9 @@ TouchLayout ComputeTouchLayout(float width, float height, float dpi,
   // counters, so it never lies over one.
   const float pause = std::max(0.8f * unit, min_radius);
   const Vec2 pause_center{width - margin - pause, std::max(margin + pause, 0.2f * height)};
-  l.buttons.push_back({std::string(controls::kTouchPause), "II", pause_center, pause, "pause",
+  // Its picture is a menu's: for a hunter it opens the in-game menu, while the HUD's own pause
+  // button (top left) opens the pause panel, and the two should not look the same.
+  l.buttons.push_back({std::string(controls::kTouchPause), "II", pause_center, pause, "menu",
                        /*onRelease=*/true});
 
   // Tools go down the right edge below pause, a column at a time, wherever they touch nothing.

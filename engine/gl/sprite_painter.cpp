@@ -165,6 +165,28 @@ void Chevron(ImDrawList& l, const Box& b, ImU32 col) {
   l.AddPolyline(pts, 3, col, 0, std::max(2.f, b.r * 0.3f));
 }
 
+// Three bars: a menu of choices, not a plain pause.
+void Menu(ImDrawList& l, const Box& b, ImU32 col) {
+  for (float y : {-0.55f, 0.f, 0.55f})
+    l.AddRectFilled(b.At(-0.7f, y - 0.12f), b.At(0.7f, y + 0.12f), col, b.r * 0.08f);
+}
+
+// An open circle with an arrow head at its end: do it again from the start.
+void Reset(ImDrawList& l, const Box& b, ImU32 col) {
+  constexpr float kRadius = 0.6f, kFrom = -1.2f, kTo = 3.6f;
+  const float turn = std::atan2(b.sin_a, b.cos_a);
+  l.PathArcTo(b.c, b.r * kRadius, kFrom + turn, kTo + turn, 24);
+  l.PathStroke(col, 0, std::max(2.f, b.r * 0.18f));
+  // The head at the arc's end, pointing on along the turn (in the box's own units).
+  const float ex = kRadius * std::cos(kTo), ey = kRadius * std::sin(kTo);
+  const float dx = -std::sin(kTo), dy = std::cos(kTo);  // along the turn
+  const float nx = std::cos(kTo), ny = std::sin(kTo);   // away from the centre
+  constexpr float kHead = 0.34f;
+  l.AddTriangleFilled(b.At(ex + dx * kHead, ey + dy * kHead),
+                      b.At(ex + nx * kHead * 0.8f, ey + ny * kHead * 0.8f),
+                      b.At(ex - nx * kHead * 0.8f, ey - ny * kHead * 0.8f), col);
+}
+
 // A band of arc across the top of the box: where a hit came from, turned towards it.
 void DamageArc(ImDrawList& l, const Box& b, ImU32 col) {
   constexpr int kSteps = 10;
@@ -255,6 +277,8 @@ const std::vector<Entry>& Table() {
       {{"chevron", "arrow_up"}, Chevron},
       {{"damage_arc"}, DamageArc},
       {{"diamond", "marker", "objective"}, Diamond},
+      {{"menu"}, Menu},
+      {{"reset", "again"}, Reset},
   };
   return table;
 }

@@ -71,7 +71,9 @@ GameManagerScript& AddKillCounter(engine::Scene& scene, const GameController& co
   if (texts.panel) {
     // The count's key (G) has its button on a touch screen wherever there is something to count.
     texts.panel->AddComponentWith<touch::TouchButtons>([](touch::TouchButtons& b) {
-      b.buttons = {{"Touch CountKill", "G", touch::ButtonPlace::Tool}};
+      touch::OnScreenButton count{"Touch CountKill", "G", touch::ButtonPlace::Tool};
+      count.sprite = "skull";
+      b.buttons = {count};
     });
     texts.panel->SetActive(hunt);
   }

@@ -252,7 +252,9 @@ void BuildResetter(Scene& scene, GameObject& world, const std::string& prefix,
   });
   // The reset's key (O) has its button on a touch screen wherever there is a set to reset.
   o.AddComponentWith<touch::TouchButtons>([](touch::TouchButtons& b) {
-    b.buttons = {{"Touch ResetCreatures", "O", touch::ButtonPlace::Tool}};
+    touch::OnScreenButton reset{"Touch ResetCreatures", "O", touch::ButtonPlace::Tool};
+    reset.sprite = "reset";
+    b.buttons = {reset};
   });
 }
 
