@@ -9,6 +9,7 @@
 #   libimgui-dev                   Dear ImGui v1.86 + its GLES3 backend  PkgConfig::IMGUI
 #   libstb-dev                     stb 8b5f1f3 (Debian's snapshot)       PkgConfig::STB
 #   libbullet-dev                  Bullet 3.24, collision + LinearMath   ew_bullet
+#   librecast-dev                  recastnavigation e75adf8              ew_recast
 #   libsqlite3-dev                 SQLite 3.40.1 amalgamation            SQLite::SQLite3
 #   nlohmann-json3-dev             nlohmann/json v3.11.2 (headers)       nlohmann_json::nlohmann_json
 #   libglm-dev                     GLM 0.9.9.8 (headers)                 glm::glm
@@ -102,6 +103,19 @@ target_include_directories(ew_android_bullet SYSTEM PUBLIC ${ew_deps}/bullet3/sr
 ew_android_quiet(ew_android_bullet)
 add_library(ew_bullet INTERFACE)
 target_link_libraries(ew_bullet INTERFACE ew_android_bullet)
+
+# Recast, Detour and DetourCrowd at Debian's commit: the navigation mesh's build, its queries and
+# the crowd. The game includes their headers by bare name, as Debian's folder gives them.
+ew_android_dep(recastnavigation Recast/Include/Recast.h "Recast and Detour")
+set(ew_recast_root ${ew_deps}/recastnavigation)
+file(GLOB ew_recast_sources CONFIGURE_DEPENDS ${ew_recast_root}/Recast/Source/*.cpp
+     ${ew_recast_root}/Detour/Source/*.cpp ${ew_recast_root}/DetourCrowd/Source/*.cpp)
+add_library(ew_android_recast STATIC ${ew_recast_sources})
+target_include_directories(ew_android_recast SYSTEM PUBLIC ${ew_recast_root}/Recast/Include
+                           ${ew_recast_root}/Detour/Include ${ew_recast_root}/DetourCrowd/Include)
+ew_android_quiet(ew_android_recast)
+add_library(ew_recast INTERFACE)
+target_link_libraries(ew_recast INTERFACE ew_android_recast)
 
 # SQLite: temporary tables in memory, since an app has no shared temporary folder.
 ew_android_dep(sqlite sqlite3.c "the SQLite amalgamation")
