@@ -23,7 +23,8 @@ std::vector<Player_Attributes> BuildCharacters(engine::Scene& scene,
     const std::string prefix = "Players[" + std::to_string(i) + "]";
     engine::GameObject* built = nullptr;
     if (character.Kind == CharacterKind::Survivor) {
-      built = &BuildSurvivorCharacter(scene, prefix + ".PlayerObject", character);
+      built = &BuildSurvivorCharacter(scene, prefix + ".PlayerObject", character,
+                                      TuneCharacter(character, tuning));
     } else {
       fps::PlayerLook look;
       look.name = prefix + ".PlayerObject";

@@ -80,7 +80,8 @@ std::vector<touch::OnScreenButton> SurvivorTouchButtons() {
 }
 
 engine::GameObject& BuildSurvivorCharacter(engine::Scene& scene, const std::string& name,
-                                           const CharacterContent& character) {
+                                           const CharacterContent& character,
+                                           const CharacterTuning& tuning) {
   survival::SurvivorSetup setup;
   setup.name = name;
   setup.body = character.BodyColor;
@@ -88,6 +89,11 @@ engine::GameObject& BuildSurvivorCharacter(engine::Scene& scene, const std::stri
   setup.pieces = ScriptableSingleton<survival_kit::BuildingCatalog>::Instance();
   if (auto vitals = ScriptableSingleton<survival_kit::VitalsSettings>::Instance())
     setup.vitals = *vitals;
+  // The selection screen shows these figures beside the bars: play keeps them true.
+  setup.vitals.WalkSpeed = tuning.walkSpeed;
+  setup.vitals.RunSpeed = tuning.sprintSpeed;
+  // Vitals run from 0 to 100, as the settings' per-second figures assume.
+  if (tuning.sprintSeconds > 0) setup.vitals.RunStaminaPerSecond = 100.f / tuning.sprintSeconds;
   if (auto grid = ScriptableSingleton<InventoryGridSettings>::Instance()) setup.grid = *grid;
   if (auto start = ScriptableSingleton<survival::StartingItems>::Instance())
     setup.startingItems = *start;

@@ -20,8 +20,12 @@ namespace game {
 // round it; the bag, crafting, building, turning the piece and sleeping by the edge.
 std::vector<touch::OnScreenButton> SurvivorTouchButtons();
 
+// The survivor of roster entry `character`, with its bars' figures in play: walk and run speed
+// from Speed, and a full stamina bar lasting the sprint length from Acceleration1, over the
+// survival settings' own figures (which a survivor built elsewhere keeps).
 engine::GameObject& BuildSurvivorCharacter(engine::Scene& scene, const std::string& name,
-                                           const CharacterContent& character);
+                                           const CharacterContent& character,
+                                           const CharacterTuning& tuning);
 
 // Every creature of the first-person kit in the scene gets an entity hub whose health changes
 // (the survivor's blows and arrows) become the creature's damage.

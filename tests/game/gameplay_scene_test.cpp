@@ -21,6 +21,8 @@
 #include "kits/fps/weapon_inventory.h"
 #include "kits/fps/weapon_unit.h"
 #include "kits/sky/sky_controller.h"
+#include "kits/survival/player/movement_controller.h"
+#include "kits/survival/vitals/player_vitals.h"
 #include "mission/game_controller.h"
 #include "mission/game_manager_script.h"
 #include "session/game_manager.h"
@@ -246,13 +248,22 @@ TEST_F(GameplaySceneTest, EachCharacterMovesAimsAndTiresByItsBars) {
   const auto tuning = game::ReadCharacterTuning();
   std::vector<float> speeds;
   for (size_t i = 0; i < roster.size(); ++i) {
-    if (roster[i].Kind != game::CharacterKind::Hunter) continue;  // the survivor has its own kit
     SCOPED_TRACE(roster[i].Name);
     engine::GameObject* o = Obj("Players[" + std::to_string(i) + "].PlayerObject");
     ASSERT_NE(o, nullptr);
+    const game::CharacterTuning t = game::TuneCharacter(roster[i], tuning);
+    if (roster[i].Kind == game::CharacterKind::Survivor) {
+      // Its own kit takes the figures its kit has: speeds, and a full stamina bar's sprint.
+      const auto* run = o->GetComponent<survival_kit::MovementController>();
+      const auto* vitals = o->GetComponent<survival_kit::PlayerVitals>();
+      ASSERT_TRUE(run && vitals);
+      EXPECT_FLOAT_EQ(run->walkSpeed, t.walkSpeed);
+      EXPECT_FLOAT_EQ(run->runSpeed, t.sprintSpeed);
+      EXPECT_FLOAT_EQ(vitals->runStaminaPerSecond * t.sprintSeconds, 100.f);
+      continue;
+    }
     const auto* move = o->GetComponent<fps::FirstPersonMovement>();
     ASSERT_NE(move, nullptr);
-    const game::CharacterTuning t = game::TuneCharacter(roster[i], tuning);
     EXPECT_FLOAT_EQ(move->walkSpeed, t.walkSpeed);
     EXPECT_FLOAT_EQ(move->accelerationSeconds, t.accelerationSeconds);
     EXPECT_FLOAT_EQ(move->sprintSeconds, t.sprintSeconds);
