@@ -38,7 +38,9 @@ void VitalsView::OnLateUpdate() {
   const float values[4] = {hub->Health.Get(), hub->Stamina.Get(), hub->Hunger.Get(),
                            hub->Thirst.Get()};
   const float u = m.u;
-  const float x = std::max(2 * u, 0.02f * m.w), y0 = std::max(0.22f * m.h, 24 * u);
+  // Upright, the instruction and the kill counter above it take more of the height.
+  const float top = m.h > m.w ? 0.245f : 0.22f;
+  const float x = std::max(2 * u, 0.02f * m.w), y0 = std::max(top * m.h, 24 * u);
   const float label_w = 11 * u, bar_w = 24 * u, row = 4.2f * u, bar_h = 2.6f * u;
   if (panel) Place(*panel, m, {x - u, y0 - u, label_w + bar_w + 3 * u, 4 * row + u});
   for (size_t i = 0; i < bars.size(); ++i) {

@@ -17,6 +17,7 @@
 #include "mission/finish_point.h"
 #include "platform/clips.h"
 #include "platform/settings_keys.h"
+#include "session/marks_palette.h"
 
 namespace game {
 
@@ -98,6 +99,17 @@ void CombatHud::ShowCombat(bool on) {
   SetActive(damageIndicator, on);
 }
 
+CombatHudPanels CombatHudPanelsFor(float w, float h) {
+  if (h > w) {
+    // Below the banner that play keeps at the top edge (content/ads.json: 320 x 50 pixels,
+    // centred), which an upright screen is too narrow to keep clear of beside it.
+    constexpr float kBannerStrip = 50, kGap = 8;
+    const float top = std::max(0.02f, (kBannerStrip + kGap) / h);
+    return {{0.13f, top, 0.46f, 0.045f}, {0.62f, 0.11f, 0.36f, 0.045f}};
+  }
+  return {{0.11f, 0.02f, 0.23f, 0.08f}, {0.66f, 0.02f, 0.15f, 0.08f}};
+}
+
 void CombatHud::Layout() {
   const engine::Screen& screen = engine().screen();
   width_ = screen.width;
@@ -110,16 +122,9 @@ void CombatHud::Layout() {
   const auto square = [&](float x, float y, float size_of_height) {
     return Rect{x, y, size_of_height * h / w, size_of_height};
   };
-  Rect health, ammo, strip;
-  if (upright) {
-    health = {0.13f, 0.02f, 0.46f, 0.045f};
-    ammo = {0.62f, 0.11f, 0.36f, 0.045f};
-    strip = {0.15f, 0.235f, 0.7f, 0.028f};
-  } else {
-    health = {0.11f, 0.02f, 0.23f, 0.08f};
-    ammo = {0.66f, 0.02f, 0.15f, 0.08f};
-    strip = {0.35f, 0.105f, 0.3f, 0.04f};
-  }
+  const auto [health, ammo] = CombatHudPanelsFor(w, h);
+  // Upright, the instruction and the left column come between the panels and the strip.
+  const Rect strip = upright ? Rect{0.15f, 0.265f, 0.7f, 0.028f} : Rect{0.35f, 0.105f, 0.3f, 0.04f};
   if (healthBack) healthBack->rect = health;
   const float icon = health.h * 0.7f;
   if (healthIcon)
@@ -160,12 +165,7 @@ void CombatHud::Layout() {
   if (hitMarker) hitMarker->rect = square(0.5f - 0.025f * h / w, 0.475f, 0.05f);
   if (killMarker) killMarker->rect = square(0.5f - 0.035f * h / w, 0.465f, 0.07f);
   if (damageIndicator) damageIndicator->rect = square(0.5f - 0.17f * h / w, 0.33f, 0.34f);
-  // The instruction moves below the counters on an upright screen.
-  if (engine::GameObject* o = engine().Find("InstructionText"))
-    if (auto* t = o->GetComponent<engine::UiText>()) {
-      t->rect = upright ? Rect{0.05f, 0.16f, 0.9f, 0.07f} : Rect{0.35f, 0.02f, 0.3f, 0.08f};
-      t->fontSize = 0.03f * type;
-    }
+  // The instruction is the HUD layout's (hud_layout.cpp), which keeps it clear of these panels.
 }
 
 void CombatHud::OnUpdate() {
@@ -240,7 +240,11 @@ void CombatHud::UpdateHealth(fps::FirstPersonPlayer& player, float dt) {
   if (damageIndicator) {
     SetActive(damageIndicator, damage_arc_ > 0.01f);
     damageIndicator->rotation = to_source;
-    damageIndicator->color = {0.95f, 0.15f, 0.1f, 0.85f * std::min(1.f, damage_arc_ * 1.5f)};
+    // The colour-safe palette's yellow, which stays apart from the ground for every kind of
+    // colour blindness; the arc's own shape already tells it from every other mark.
+    engine::Color tint = marks::DamageIndicator(player_options::Current().colourSafe).color;
+    tint.a = 0.85f * std::min(1.f, damage_arc_ * 1.5f);
+    damageIndicator->color = tint;
   }
 
   // Low health: the heartbeat, a beating red edge and the colour draining away.

@@ -79,6 +79,13 @@ class CombatHud : public engine::Component {
   float display_health_ = -1;
 };
 
+// Where the health and ammo panels stand on a screen of `width` x `height` pixels, as shares of
+// the screen: other HUD layouts keep clear of them.
+struct CombatHudPanels {
+  engine::Rect health, ammo;
+};
+CombatHudPanels CombatHudPanelsFor(float width, float height);
+
 // Builds the widgets under `hud` and the component that drives them; `kill_count` is the kill
 // counter's count text, when the scene has one.
 CombatHud& BuildCombatHud(engine::Scene& scene, engine::GameObject& hud,

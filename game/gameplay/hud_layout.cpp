@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "game/frontend/screen_layout.h"
+#include "game/gameplay/combat_hud.h"
 
 namespace game {
 
@@ -72,9 +73,13 @@ void LayOut(const Hud& hud, const Frame& f) {
   layout::PutText(hud.timer_text.get(), f, timer, 36 * u);
 
   // The instruction: under the banner strip, between the corners when the screen is wide.
-  const float top = std::max(m + side, kBannerStrip) + 10 * u;
-  const Box instruction =
-      f.portrait() ? Box{m, top, f.w - 2 * m, 80 * u} : Box{f.w * 0.2f, top, f.w * 0.6f, 80 * u};
+  // Upright, the combat HUD's health panel sits under the banner, so the instruction goes under
+  // that, beside the ammo panel.
+  const CombatHudPanels panels = CombatHudPanelsFor(f.w, f.h);
+  float top = std::max(m + side, kBannerStrip) + 10 * u;
+  if (f.portrait()) top = std::max(top, (panels.health.y + panels.health.h) * f.h + 10 * u);
+  const Box instruction = f.portrait() ? Box{m, top, panels.ammo.x * f.w - 10 * u - m, 80 * u}
+                                       : Box{f.w * 0.2f, top, f.w * 0.6f, 80 * u};
   layout::PutText(hud.instruction.get(), f, instruction, 30 * u);
 
   // Down the left: the kill counter, then the character's name.

@@ -1,7 +1,8 @@
 # Every level in the real window, landscape and upright, at its start and in the fight: each
 # frame shows a world, not flat planes (more than a set number of distinct colours and edges in
 # the view between the HUD's bands), and the HUD's health bar and ammo panel stand where the
-# layout of that screen shape puts them. The survivor's shot shows its vitals panel and hotbar.
+# layout of that screen shape puts them (upright, the health bar below the banner's strip). The
+# survivor's shot shows its vitals panel and hotbar.
 # (Flat planes under plain light, as the first renderer drew them, show about 400 colours and
 # 1.4% edges here; this one 1300 or more and 3.5% or more.)
 # The shots stay in the build folder (screenshots/levels) for a person to look at.
@@ -23,7 +24,7 @@ for level in $levels; do
       --color 0.67,0.03,0.13,0.06=34,33,35~30 || fail "$shot"
     shot="$S/level${level}_upright_$moment.png"
     # shellcheck disable=SC2086
-    "$CHECK" "$shot" $world --color 0.24,0.037,0.2,0.01=90,215,90 \
+    "$CHECK" "$shot" $world --color 0.24,0.062,0.2,0.01=90,215,90 \
       --color 0.63,0.115,0.34,0.035=34,33,35~30 || fail "$shot"
   done
 done

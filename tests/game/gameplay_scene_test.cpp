@@ -14,6 +14,7 @@
 #include "engine/ui.h"
 #include "game/autoplay/mission_bot.h"
 #include "game/frontend/characters.h"
+#include "game/gameplay/combat_hud.h"
 #include "game/gameplay/level_content.h"
 #include "game/gameplay/level_terrain.h"
 #include "kits/fps/first_person_movement.h"
@@ -25,8 +26,11 @@
 #include "kits/survival/vitals/player_vitals.h"
 #include "mission/game_controller.h"
 #include "mission/game_manager_script.h"
+#include "platform/settings_keys.h"
 #include "session/game_manager.h"
 #include "session/initialize_game.h"
+#include "session/marks_palette.h"
+#include "session/player_options.h"
 #include "session/save_data.h"
 #include "session/save_load.h"
 #include "tests/support/game_fixture.h"
@@ -226,6 +230,30 @@ TEST_F(GameplaySceneTest, ALossByTheClockAndALossByDeathEachSayWhy) {
   ASSERT_TRUE(Active("LevelFailed"));
   EXPECT_EQ(TextOf("GameOverText"), Controller().States.at(1).Reason);
   EXPECT_NE(TextOf("GameOverText").find("killed"), std::string::npos);
+}
+
+TEST_F(GameplaySceneTest, AHuntersWoundArcPointsAtTheBlowInThePlayersPalette) {
+  StartLevel(3);
+  const auto& players = eng->live<fps::FirstPersonPlayer>().items();
+  ASSERT_FALSE(players.empty());
+  fps::FirstPersonPlayer* player = players.front();  // the one in play
+  auto* hud = eng->FindObjectOfType<game::CombatHud>();
+  ASSERT_TRUE(hud && hud->damageIndicator);
+  const engine::UiImage* arc = hud->damageIndicator.get();
+  RunFor(1);
+  for (bool safe : {false, true}) {
+    SCOPED_TRACE(safe ? "colour-safe" : "default");
+    platform::settings::kColourSafe.Set(eng->settings(), safe);
+    player_options::Refresh(*eng);
+    player->ReceiveDamage({5, player->transform().position(), {0, 0, 1}, 0, nullptr});
+    Frame(2);
+    ASSERT_TRUE(arc->gameObject().activeInHierarchy());
+    const engine::Color want = marks::DamageIndicator(safe).color;
+    EXPECT_NEAR(arc->color.r, want.r, 1e-3f);
+    EXPECT_NEAR(arc->color.g, want.g, 1e-3f);
+    EXPECT_NEAR(arc->color.b, want.b, 1e-3f);
+    RunFor(3);  // the arc fades before the next blow
+  }
 }
 
 TEST_F(GameplaySceneTest, AMissIsNotedSmallAndBrieflyNotAlarmed) {
