@@ -26,6 +26,7 @@
 #include "mission/game_tutorial.h"
 #include "presentation/edge_climb_trigger_activate.h"
 #include "presentation/weather_changer.h"
+#include "session/player_options.h"
 
 namespace game {
 
@@ -307,6 +308,18 @@ void BuildTutorial(Scene& scene, GameObject& world, const std::vector<std::strin
   }
 }
 
+// A storm's flashes follow the player's reduced-flashes option, changed in play or not.
+class SkyFlashesFollowOptions : public engine::Component {
+ public:
+  void OnUpdate() override {
+    if (auto* sky = gameObject().GetComponent<sky::SkyController>())
+      sky->flashScale = player_options::Current().reducedFlashes ? kReducedFlash : 1.f;
+  }
+
+ private:
+  static constexpr float kReducedFlash = 0.2f;
+};
+
 // The level's sky, with the day cycle that turns its hour.
 void BuildSky(Scene& scene, GameObject& world, const std::string& prefix, const SkyContent& c) {
   GameObject& o = scene.CreateObject(prefix + ".Sky", &world);
@@ -316,6 +329,7 @@ void BuildSky(Scene& scene, GameObject& world, const std::string& prefix, const 
       sky.weatherSequence.push_back({w.Profile, w.TransitionSeconds, w.HoldSeconds});
     sky.loopWeather = c.LoopWeather;
   });
+  o.AddComponent<SkyFlashesFollowOptions>();
   o.AddComponentWith<Weather_changer>([&](Weather_changer& cycle) {
     cycle.Timess = c.StartHour;
     cycle.SpeedC = c.CycleRate;

@@ -172,7 +172,7 @@ void SkyController::WriteEnvironment() {
   engine::Environment& env = engine().environment();
   ComputeSky(hour_, currentProfile(), env);
   env.cloudOffset = cloud_offset_;
-  env.lightning = FlashBrightness(flash_age_);
+  env.lightning = FlashBrightness(flash_age_) * std::clamp(flashScale, 0.f, 1.f);
   env.weatherTime = static_cast<float>(weather_time_);
 }
 

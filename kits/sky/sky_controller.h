@@ -38,6 +38,9 @@ class SkyController : public engine::Component {
   float rainVolume = 0.6f;
   float thunderVolume = 1.f;
   uint32_t seed = 1;  // the lightning's own random source; the game's stays untouched
+  // The share of a lightning flash's brightness that reaches the screen (the thunder stays): a
+  // player who asks for reduced flashes gets a dim one.
+  float flashScale = 1;
 
   // The hour of day in hours as last written (24 and above count from midnight again).
   float hour() const { return hour_; }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio.h"
 #include "engine/engine.h"
 
@@ -116,6 +118,19 @@ TEST_F(SkyControllerTest, StormsFlashAndThunderAndRainIsHeardWhileItFalls) {
     eng.Step(kDt);
     ASSERT_EQ(eng.environment().lightning, 0.f);
   }
+}
+
+TEST_F(SkyControllerTest, AScaledFlashStaysDimAndTheThunderStillRolls) {
+  SkyController& sky = Sky({{Weather::Storm}});
+  sky.flashScale = 0.25f;
+  float brightest = 0;
+  for (int i = 0; i < 60 * 60 && eng.audio().PlayCount(sky.thunderClip) == 0; ++i) {
+    eng.Step(kDt);
+    brightest = std::max(brightest, eng.environment().lightning);
+  }
+  EXPECT_GT(brightest, 0.f) << "a storm still flashes";
+  EXPECT_LE(brightest, 0.25f);
+  EXPECT_GE(eng.audio().PlayCount(sky.thunderClip), 1);
 }
 
 TEST_F(SkyControllerTest, CloudsDriftWithTheWindOnGameTime) {
