@@ -1,5 +1,8 @@
 #include "engine/render.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/engine.h"
 
 namespace engine {
@@ -23,6 +26,14 @@ void Camera::OnEnable() {
 }
 void Camera::OnDisable() {
   engine().live<Camera>().Remove(*this);
+}
+
+float Camera::VerticalFieldOfView(float aspect) const {
+  const float fov = std::clamp(fieldOfView, 1.f, 179.f);
+  if (!(aspect > 0) || aspect >= 1) return fov;
+  constexpr float kWidest = 110.f;  // beyond this the edges stretch more than they show
+  const float wide = 2.f * glm::degrees(std::atan(std::tan(glm::radians(fov) / 2) / aspect));
+  return std::min(wide, std::max(fov, kWidest));
 }
 
 Camera* Camera::Main() {

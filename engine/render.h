@@ -77,10 +77,14 @@ class InstanceGroup : public Component {
 
 class Camera : public Component {
  public:
-  float fieldOfView = 60.f;  // vertical, degrees
+  float fieldOfView = 60.f;  // vertical, degrees, on a screen at least as wide as it is tall
   float nearClip = 0.05f;
   float farClip = 600.f;
   bool isMain = true;
+  // The vertical angle drawn on a screen of `aspect` (width / height). An upright screen opens
+  // it up so the view across stays `fieldOfView` wide: a phone turned upright sees as much to the
+  // sides as a square one, instead of a narrow slice of the landscape view.
+  float VerticalFieldOfView(float aspect) const;
   // The enabled main camera of the loaded scenes (the first in creation order), or nullptr.
   // Reads the engine's list of live cameras: asking every frame costs nothing.
   static Camera* Main();

@@ -317,10 +317,10 @@ void GlRenderer::Render(Engine& engine) {
     CameraParams params;
     params.position = camera.transform().position();
     params.rotation = camera.transform().rotation();
-    params.fieldOfView = camera.fieldOfView;
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    params.fieldOfView = camera.VerticalFieldOfView(w / h);
     params.nearClip = camera.nearClip;
     params.farClip = camera.farClip;
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
     PaintDebugLines(imgui_.drawList(), engine.navigation().DebugLines(),
                     ProjectionMatrix(params, w / h) * ViewMatrix(params), w, h);
   }
@@ -518,7 +518,7 @@ void GlRenderer::DrawWorld(Engine& engine, const Camera& camera) {
   params.position = eye_transform.position();
   // A hit knocks the view, not the player: the shake turns only what is drawn.
   params.rotation = eye_transform.rotation() * FromEuler(effects.shake.y, effects.shake.x);
-  params.fieldOfView = camera.fieldOfView;
+  params.fieldOfView = camera.VerticalFieldOfView(aspect);
   params.nearClip = camera.nearClip;
   params.farClip = std::min(camera.farClip, quality_.drawDistance * 1.5f + 50.f);
   const glm::mat4 view = ViewMatrix(params);

@@ -126,7 +126,7 @@ void PlayAssists::Marks(bool playing) {
     const float W = static_cast<float>(s.width), H = static_cast<float>(s.height);
     const engine::Vec3 eye = cam->transform().position();
     const engine::Quat to_view = glm::inverse(cam->transform().rotation());
-    const float t = std::tan(glm::radians(cam->fieldOfView) / 2);
+    const float t = std::tan(glm::radians(cam->VerticalFieldOfView(W / std::max(H, 1.f))) / 2);
     engine::PhysicsWorld::RayOptions ray;
     ray.ignore = Viewer(*cam);
     for (const auto& ref : creatures_) {

@@ -508,6 +508,7 @@ int main(int argc, char** argv) {
     own_work = true;
   }
   // The child's own files must be named without links, as the shim compares paths.
+  fs::create_directories(a.work);  // a --work folder that does not exist yet is made
   a.work = fs::canonical(a.work).string();
   const int status = a.mode == "crash" ? CrashTest(a) : FaultTest(a);
   if (own_work && status == 0) fs::remove_all(a.work);

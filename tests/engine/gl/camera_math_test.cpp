@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/engine.h"
 #include "engine/gl/debug_lines.h"
 #include "engine/gl/mesh_builder.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 namespace engine::gl {
 namespace {
@@ -15,6 +20,35 @@ Vec3 ToNdc(const glm::mat4& view_proj, Vec3 world) {
 
 glm::mat4 ViewProj(const CameraParams& cam) {
   return ProjectionMatrix(cam, 16.f / 9) * ViewMatrix(cam);
+}
+
+TEST(CameraMathTest, AnUprightScreenKeepsTheViewAcrossAndAWideOneKeepsTheViewUpright) {
+  Engine eng;
+  eng.RegisterScene("S", [](Scene&) {});
+  eng.StartScene("S");
+  Camera& cam = eng.CreateObject("Eye").AddComponent<Camera>();
+  const auto across = [](float vertical, float aspect) {
+    return 2.f * glm::degrees(std::atan(std::tan(glm::radians(vertical) / 2) * aspect));
+  };
+  struct Case {
+    float fov, aspect;
+  };
+  for (const Case c : {Case{60, 16.f / 9}, Case{60, 1}, Case{60, 9.f / 16}, Case{30, 9.f / 16},
+                       Case{60, 3.f / 4}}) {
+    SCOPED_TRACE(testing::Message() << c.fov << " at " << c.aspect);
+    cam.fieldOfView = c.fov;
+    const float vertical = cam.VerticalFieldOfView(c.aspect);
+    if (c.aspect >= 1)
+      EXPECT_FLOAT_EQ(vertical, c.fov);
+    else
+      EXPECT_NEAR(across(vertical, c.aspect), c.fov, 0.01f) << "as wide as a square screen's";
+  }
+  // A very tall screen stops opening up before the picture stretches, and a zoom still zooms.
+  cam.fieldOfView = 60;
+  EXPECT_FLOAT_EQ(cam.VerticalFieldOfView(0.2f), 110.f);
+  EXPECT_FLOAT_EQ(cam.VerticalFieldOfView(0), 60.f);
+  cam.fieldOfView = 30;
+  EXPECT_LT(cam.VerticalFieldOfView(9.f / 16), 60.f);
 }
 
 TEST(CameraMathTest, WorldAxesLandWhereTheEyeExpectsThem) {
