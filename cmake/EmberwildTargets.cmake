@@ -14,11 +14,6 @@ function(ew_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
   endif()
-  # With the sanitizers' instrumentation GCC's flow analysis sees uninitialised reads that are not
-  # there (inside <regex> and std::function at -O1); its manual warns of such false positives.
-  if(EMBERWILD_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
-  endif()
 endfunction()
 
 # Headers are included by their path from the source root ("engine/input.h"). Instead of
