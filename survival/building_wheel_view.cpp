@@ -17,7 +17,8 @@ void BuildingWheelView::CancelBuilding() {
 void BuildingWheelView::Layout() {
   const HudMetrics m = HudMetrics::Of(engine().screen());
   const float u = m.u;
-  const engine::Vec2 centre{m.w / 2, m.h / 2};
+  // Upright, a little below the middle: the vitals panel and the kill counter fill the top left.
+  const engine::Vec2 centre{m.w / 2, m.h * (m.h > m.w ? 0.54f : 0.5f)};
   if (shade) Place(*shade, m, {0, 0, m.w, m.h});
   const float radius = 27 * u;
   const engine::Vec2 piece_size{26 * u, 11 * u};
@@ -66,7 +67,9 @@ void BuildingWheelView::Layout() {
     const bool affordable = wheel->HasMaterials(piece);
     b->color = i == lit     ? colors::kAccent
                : affordable ? colors::kButton
-                            : engine::Color{0.3f, 0.14f, 0.12f, 0.95f};
+                            : engine::Color{0.3f, 0.14f, 0.12f, 1};
+    // Opaque: on an upright screen a piece can lie over the crafting queue's rows.
+    b->color.a = 1;
   }
   if (cancel) Place(*cancel, m, Around(centre, {14 * u, 9 * u}));
 }

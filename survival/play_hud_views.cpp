@@ -133,7 +133,9 @@ void StatusView::OnLateUpdate() {
       craft = row->m_Result->Name + "  " + (row->m_RemainedTime ? row->m_RemainedTime->text : "");
   if (crafting) {
     crafting->text = craft;
-    Show(crafting.get(), !craft.empty() && !window && hub->Alive());
+    // Not under the building wheel, whose pieces it would show through.
+    Show(crafting.get(),
+         !craft.empty() && !window && hub->Alive() && !hub->SelectBuildable.Active());
     Place(*crafting, m, {0, slot.y - 1.6f * line, m.w, line});
     SetFont(*crafting, m, 2.6f * m.u);
   }
