@@ -19,6 +19,7 @@ std::unique_ptr<FrameHost> CreateHost(engine::Engine& eng, const Options& o, std
     wo.width = o.width;
     wo.height = o.height;
     wo.fullscreen = o.fullscreen;
+    wo.adaptQuality = o.script.empty() && !o.autoplay;
     host = CreateWindowHost(eng, wo, error);
     if (!host) return nullptr;
     if (auto* w = dynamic_cast<WindowHost*>(host.get())) {

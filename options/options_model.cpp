@@ -190,8 +190,16 @@ void OptionsModel::Build() {
   };
 
   Section graphics{"Graphics", "GRAPHICS", {}};
+  // A preset the player picks is theirs: the window no longer lowers it for slow frames.
+  Row quality = choice("Quality", "Quality", keys::kGraphicsQuality, {"Low", "Medium", "High"});
+  quality.set = [this](int v) {
+    Store([&] {
+      keys::kGraphicsQuality.Set(engine_.settings(), v);
+      keys::kGraphicsQualityChosen.Set(engine_.settings(), true);
+    });
+  };
   graphics.rows = {
-      choice("Quality", "Quality", keys::kGraphicsQuality, {"Low", "Medium", "High"}),
+      quality,
       choice("FrameCap", "Frame rate limit", keys::kFrameCap, {"30", "60", "Unlimited"}),
       toggle("FrameTime", "Frame time readout", keys::kFrameTimeShown),
   };

@@ -31,6 +31,8 @@
   X(kInvertLook,      FlagSetting, "InvertLook",        false)                                   \
   /* The renderer's quality preset: 0 low, 1 medium, 2 high (engine/render_quality.h). */     \
   X(kGraphicsQuality, IntSetting,  "GraphicsQuality",   2, 0, 2, OutOfRange::Default)            \
+  /* Set once the player picks a preset: the window stops lowering it for slow frames. */       \
+  X(kGraphicsQualityChosen, FlagSetting, "GraphicsQualityChosen", false)                        \
   /* How hard hits shake the view, in percent (0: not at all). */                               \
   X(kScreenShake,     IntSetting,  "ScreenShake",       100, 0, 100)                             \
   /* Look speed of each device across and up/down, in percent, on top of LookSensitivity. */    \

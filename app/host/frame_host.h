@@ -43,6 +43,10 @@ struct WindowOptions {
   int height = 720;
   bool fullscreen = false;
   std::string title = "Emberwild";
+  // Lower the graphics preset while play runs too slowly, until the player picks one
+  // (app/window/quality_governor.h). Off for scripted and bot runs, whose frames must not change
+  // what they draw from one machine to the next.
+  bool adaptQuality = false;
 };
 
 }  // namespace app

@@ -21,6 +21,7 @@
 #include "kits/touch/haptics.h"
 #include "kits/touch/look_tuning.h"
 #include "platform/sdl_audio/sdl_mixer_output.h"
+#include "platform/settings_keys.h"
 #include "session/player_options.h"
 
 namespace app {
@@ -42,6 +43,8 @@ std::unique_ptr<FrameHost> CreateWindowHost(engine::Engine& engine, const Window
     return nullptr;
   }
   engine::log::Info("Window: " + host->window_->description());
+  host->adapt_quality_ =
+      options.adaptQuality && !platform::settings::kGraphicsQualityChosen.Get(engine.settings());
   WindowHost* raw = host.get();
   host->renderer_->overlay = [raw](ImDrawList& list, engine::Engine& eng) {
     const engine::Screen& screen = eng.screen();
@@ -245,7 +248,27 @@ float WindowHost::NextFrameSeconds() {
   real_seconds_ += seconds;
   frame_ms_ = frame_ms_ <= 0 ? seconds * 1000 : frame_ms_ * 0.9 + seconds * 100;
   last_seconds_ = std::clamp(static_cast<float>(seconds), 0.f, kMaxFrameSeconds);
+  if (adapt_quality_) {
+    const int lower =
+        governor_.Frame(seconds, wanted_play_ && !focus_lost_, player_options::Current().quality);
+    if (lower >= 0) LowerQuality(lower);
+  }
   return last_seconds_;
+}
+
+void WindowHost::LowerQuality(int preset) {
+  // A preset the player picked in the meantime stands.
+  if (platform::settings::kGraphicsQualityChosen.Get(engine_.settings())) {
+    adapt_quality_ = false;
+    return;
+  }
+  static const char* const kNames[] = {"low", "medium", "high"};
+  engine::log::Info("Graphics: play took " +
+                    std::to_string(static_cast<int>(governor_.lastMedianMs())) +
+                    " ms a frame; quality lowered to " + kNames[std::clamp(preset, 0, 2)] +
+                    " (the options can raise it)");
+  platform::settings::kGraphicsQuality.Set(engine_.settings(), preset);
+  player_options::Refresh(engine_);
 }
 
 void WindowHost::EndFrame(engine::Engine& engine) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/host/frame_host.h"
+#include "app/window/quality_governor.h"
 #include "app/window/sdl_input.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ class WindowHost final : public FrameHost {
   void UpdateScreen();
   void LoseFocus();
   void SetCapture(bool on);
+  void LowerQuality(int preset);
 
   engine::Engine& engine_;
   std::unique_ptr<GlWindow> window_;
@@ -77,6 +79,8 @@ class WindowHost final : public FrameHost {
   double real_seconds_ = 0;
   double frame_ms_ = 0;  // the frame time, smoothed, for the readout
   int frame_cap_ = -1;   // the cap the window's vsync was last set for
+  bool adapt_quality_ = false;
+  QualityGovernor governor_;
 };
 
 // Opens the window, installs the renderer and the sound output in the engine and returns the

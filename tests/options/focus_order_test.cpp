@@ -66,8 +66,10 @@ TEST_F(OptionsFixture, FocusMovesChangeValuesWithinTheirRange) {
   m.Down();
   m.Right();
   EXPECT_EQ(keys::kGraphicsQuality.Get(store()), 2);
+  EXPECT_FALSE(keys::kGraphicsQualityChosen.Get(store())) << "nothing changed yet";
   m.Left();
   EXPECT_EQ(keys::kGraphicsQuality.Get(store()), 1);
+  EXPECT_TRUE(keys::kGraphicsQualityChosen.Get(store())) << "the window leaves it alone now";
   m.Accept();  // ... and comes round on accept
   m.Accept();
   EXPECT_EQ(keys::kGraphicsQuality.Get(store()), 0);

@@ -30,6 +30,7 @@ TEST(SettingsRegistry, KeysKeepTheirStoredNamesAndDefaults) {
       {kLookSensitivity.info(), "LookSensitivity", 100},
       {kInvertLook.info(), "InvertLook", 0},
       {kGraphicsQuality.info(), "GraphicsQuality", 2},
+      {kGraphicsQualityChosen.info(), "GraphicsQualityChosen", 0},
       {kScreenShake.info(), "ScreenShake", 100},
       {kLookTouchX.info(), "LookTouchX", 100},
       {kLookTouchY.info(), "LookTouchY", 100},
