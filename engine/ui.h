@@ -22,6 +22,10 @@ struct Rect {
 
 enum class TextAlign { Left, Center, Right };
 
+// The tag of a HUD panel a player reads during play (health, ammo, the clock, the kill count,
+// vitals): window layout reports list them, so a check sees one under the banner or a control.
+inline constexpr const char* kReadoutTag = "Readout";
+
 class UiElement : public Component {
  public:
   Rect rect;                // fraction of the screen

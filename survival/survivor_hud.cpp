@@ -50,6 +50,7 @@ void BuildPlay(Scene& scene, GameObject& root, GameObject& survivor) {
   GameObject& play = ShowOnly(scene, play_root, "PlayInfo");
   auto& vitals = root.AddComponent<hud::VitalsView>();
   vitals.panel = &hud::Panel(scene, play, "VitalsPanel", {0.05f, 0.05f, 0.06f, 0.55f}, kPlayOrder);
+  vitals.panel->gameObject().tag = engine::kReadoutTag;
   const char* names[] = {"Health", "Stamina", "Hunger", "Thirst"};
   const char* shown[] = {"Health", "Stamina", "Food", "Water"};
   for (size_t i = 0; i < 4; ++i) {

@@ -413,6 +413,7 @@ CombatHud& BuildCombatHud(engine::Scene& scene, engine::GameObject& hud,
   };
   engine::GameObject& health = group("HealthPanel");
   auto& health_back = ui::Panel(scene, &health, "HealthBack", {}, ui::colors::kPanel, kOrder);
+  health_back.gameObject().tag = engine::kReadoutTag;
   auto& icon = ui::Image(scene, &health, "HealthIcon", {}, "heart", kCritical, kOrder + 1);
   auto& bar_back = ui::Image(scene, &health, "HealthBarBack", {}, "", kBarBack, kOrder + 1);
   auto& bar = ui::Image(scene, &health, "HealthBar", {}, "", kHealthy, kOrder + 2);
@@ -421,6 +422,7 @@ CombatHud& BuildCombatHud(engine::Scene& scene, engine::GameObject& hud,
 
   engine::GameObject& ammo = group("AmmoPanel");
   auto& ammo_back = ui::Panel(scene, &ammo, "AmmoBack", {}, ui::colors::kPanel, kOrder);
+  ammo_back.gameObject().tag = engine::kReadoutTag;
   auto& ammo_text = ui::Text(scene, &ammo, "AmmoText", {}, "0", 0.055f, ui::colors::kText,
                              engine::TextAlign::Right, kOrder + 1);
   auto& reserve = ui::Text(scene, &ammo, "ReserveText", {}, "/ 0", 0.032f, ui::colors::kMuted,

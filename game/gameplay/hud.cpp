@@ -46,6 +46,7 @@ Game_Dialogues BuildGameplayHud(Scene& scene, GameController& controller,
   auto& timer =
       ui::Panel(scene, &hud, "Timer", {0.82f, 0.02f, 0.16f, 0.08f}, ui::colors::kPanel, kHudOrder);
   d.Timer = &timer.gameObject();
+  timer.gameObject().tag = engine::kReadoutTag;
   d.Timer_txt =
       &ui::Text(scene, &timer.gameObject(), "Timer_txt", {0.82f, 0.02f, 0.16f, 0.08f}, "00:00",
                 0.05f, ui::colors::kText, engine::TextAlign::Center, kHudOrder + 1);
@@ -55,6 +56,7 @@ Game_Dialogues BuildGameplayHud(Scene& scene, GameController& controller,
     auto& box = ui::Panel(scene, &hud, "KillCounter", {0.02f, 0.12f, 0.16f, 0.08f},
                           ui::colors::kPanel, kHudOrder);
     kills->panel = &box.gameObject();
+    box.gameObject().tag = engine::kReadoutTag;
     ui::Text(scene, kills->panel, "KillsLabel", {0.02f, 0.12f, 0.07f, 0.08f}, "Kills", 0.03f,
              ui::colors::kMuted, engine::TextAlign::Center, kHudOrder + 1);
     kills->counterText =

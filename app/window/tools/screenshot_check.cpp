@@ -249,7 +249,8 @@ std::optional<LayoutReport> LoadLayoutReport(const std::string& path, std::strin
                   number("minTarget", &r.minTarget) && j.contains("banner") &&
                   (j["banner"].is_null() || ReadBox(j["banner"], &banner)) &&
                   j.contains("buttons") && ReadBoxes(j["buttons"], &r.buttons) &&
-                  j.contains("touch") && ReadBoxes(j["touch"], &r.touch);
+                  j.contains("touch") && ReadBoxes(j["touch"], &r.touch) &&
+                  (!j.contains("readouts") || ReadBoxes(j["readouts"], &r.readouts));
   if (!ok) {
     *error = path + " is not a layout report";
     return std::nullopt;
@@ -284,7 +285,12 @@ std::vector<std::string> LayoutFaults(const LayoutReport& report) {
       faults.push_back(Describe(t) + " meets the banner");
     for (const Box& b : report.buttons)
       if (Meet(t, b)) faults.push_back(Describe(t) + " lies over the button " + Describe(b));
+    for (const Box& r : report.readouts)
+      if (Meet(t, r)) faults.push_back(Describe(t) + " covers the readout " + Describe(r));
   }
+  for (const Box& r : report.readouts)
+    if (report.banner && Meet(r, *report.banner))
+      faults.push_back("the readout " + Describe(r) + " lies under the banner");
   return faults;
 }
 

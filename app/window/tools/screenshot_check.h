@@ -50,11 +50,13 @@ struct LayoutReport {
   float width = 0, height = 0, minTarget = 0;
   std::optional<Box> banner;
   std::vector<Box> buttons, touch;
+  std::vector<Box> readouts;  // HUD panels read in play (older reports have none)
 };
 std::optional<LayoutReport> LoadLayoutReport(const std::string& path, std::string* error);
-// One line a fault, empty when the layout is clean: no touch control's hit area and no button
-// meets the banner, no two buttons overlap, none lies off the screen, and every one is at least
-// the report's minimum target in both directions.
+// One line a fault, empty when the layout is clean: no touch control's hit area, no button and
+// no readout meets the banner, no two buttons overlap, no touch control covers a readout, none
+// lies off the screen, and every button and control is at least the report's minimum target in
+// both directions.
 std::vector<std::string> LayoutFaults(const LayoutReport& report);
 
 // The command line tool:

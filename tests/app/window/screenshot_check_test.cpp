@@ -188,6 +188,7 @@ TEST(LayoutReportTest, FaultsNameTheBannerOverlapsSmallTargetsAndClashes) {
   clean.banner = Box{"the banner", 480, 0, 320, 50};
   clean.buttons = {{"PauseGame", 16, 16, 60, 60}, {"Timer", 1100, 16, 150, 60}};
   clean.touch = {{"Touch Fire", 1100, 560, 120, 120}, {"Touch Stick", 30, 520, 170, 170}};
+  clean.readouts = {{"HealthBack", 140, 14, 300, 58}};
   EXPECT_TRUE(LayoutFaults(clean).empty());
 
   struct Case {
@@ -221,6 +222,14 @@ TEST(LayoutReportTest, FaultsNameTheBannerOverlapsSmallTargetsAndClashes) {
          r.buttons.push_back({"Help", 1120, 580, 60, 60});
        }),
        "Touch Fire (1100, 560, 120 x 120) lies over the button Help (1120, 580, 60 x 60)"},
+      {"a readout under the banner", with([](LayoutReport& r) {
+         r.readouts.push_back({"AmmoBack", 700, 14, 200, 58});
+       }),
+       "the readout AmmoBack (700, 14, 200 x 58) lies under the banner"},
+      {"a touch control over a readout", with([](LayoutReport& r) {
+         r.readouts.push_back({"Timer", 1080, 600, 150, 60});
+       }),
+       "Touch Fire (1100, 560, 120 x 120) covers the readout Timer (1080, 600, 150 x 60)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
