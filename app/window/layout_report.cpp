@@ -80,16 +80,13 @@ std::string LayoutReportJson(engine::Engine& engine, const TouchLayout* touch) {
   }
   out << ",\n  \"buttons\": " << buttons.str();
 
-  // What play shows to be read, where nothing on a higher layer covers it.
+  // What play shows to be read, dialogs over it or not: a banner over it hides it all the same.
   List readouts;
   for (engine::GameObject* o : engine.FindAllWithTag(engine::kReadoutTag)) {
     auto* panel = o->GetComponent<engine::UiPanel>();
     if (!panel || !o->activeInHierarchy() || !panel->enabled() || panel->EffectiveAlpha() <= 0.002f)
       continue;
-    const engine::Rect r = panel->ScreenRect();
-    const engine::Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
-    if (layers.TopAt(centre) != engine.ui().LayerOf(*panel)) continue;
-    readouts.Add(o->name(), r);
+    readouts.Add(o->name(), panel->ScreenRect());
   }
   out << ",\n  \"readouts\": " << readouts.str();
 
