@@ -264,7 +264,9 @@ void Animator::Advance(float dt, std::vector<AnimationEvent>* fired) {
       } else {
         const float first = std::ceil((from - e.time) / length);
         const float last = std::ceil((to - e.time) / length) - 1;
-        count = static_cast<int>(std::clamp(last - first + 1, 0.f, float(kMaxEventRepeats)));
+        // Times too large for a float to tell apart make this NaN: no pass is counted.
+        const float passes = last - first + 1;
+        count = passes > 0 ? static_cast<int>(std::min(passes, float(kMaxEventRepeats))) : 0;
       }
       for (int i = 0; i < count; ++i) fired->push_back(e);
     }
