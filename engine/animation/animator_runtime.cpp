@@ -96,8 +96,11 @@ struct Animator::Runtime {
     if (c < 0 || w <= 0) return;
     const Clip& clip = clips[static_cast<size_t>(c)];
     const float length = std::max(clip.clip->length, 1e-4f);
-    const float t =
+    float t =
         clip.clip->loop ? std::fmod(std::max(time, 0.f), length) : std::clamp(time, 0.f, length);
+    // A state played fast enough runs its time past what a float counts, and a looping clip's
+    // place in infinity is NaN, which no key is before or after: it starts again instead.
+    if (!std::isfinite(t)) t = 0;
     for (const Curve& curve : clip.curves) {
       Partial& p = partial[static_cast<size_t>(curve.bone)];
       if (!curve.keys->position.empty()) {

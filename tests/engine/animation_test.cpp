@@ -2,6 +2,7 @@
 // and bodies read from content.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "engine/animated_body.h"
@@ -203,6 +204,16 @@ TEST_F(AnimationTest, EventsFireOnceEachTimeTheClipPassesThem) {
   animator->SetTrigger("Get Hit");
   Run(2.f);
   EXPECT_EQ(std::count(heard->names.begin(), heard->names.end(), "Ouch"), 1);
+}
+
+TEST_F(AnimationTest, AStatePlayedPastWhatAFloatCountsKeepsItsClipsPose) {
+  animator->SetFloat("Pace", FLT_MAX);  // the clip's time overflows within a second
+  Run(2.f);
+  EXPECT_NEAR(Pitch(*arm), 0, 0.01f) << "the one key of \"Still\"";
+  animator->SetBool("Raise", true);
+  Run(1.5f);
+  EXPECT_EQ(animator->CurrentState(), "Raised") << "and the state machine goes on";
+  EXPECT_NEAR(Pitch(*arm), 90, 0.5f);
 }
 
 TEST(AnimationContent, FaultsAreNamedAndRefused) {
