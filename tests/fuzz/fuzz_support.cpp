@@ -185,8 +185,9 @@ void DrillSurvivor(engine::Engine& engine) {
     for (int i = 0; i < 8; ++i) {
       if (!game::Tap(engine, "SelectRecipe(" + std::to_string(i) + ")")) continue;
       Frames(engine, 1);
-      TapButton(engine, "CraftAmountUp");
-      TapButton(engine, "CraftAmountUp");
+      // Quicker than a player taps: the queue checks the ingredients of the order itself.
+      TapButton(engine, "CraftAmountUp", 0);
+      TapButton(engine, "CraftAmountUp", 0);
       TapButton(engine, "CraftItem");
     }
   }
