@@ -10,8 +10,7 @@
 
 namespace engine {
 
-Audio::Audio(Engine& engine)
-    : engine_(engine), output_(std::make_shared<platform::NullAudioOutput>()) {}
+Audio::Audio(Engine&) : output_(std::make_shared<platform::NullAudioOutput>()) {}
 Audio::~Audio() = default;
 
 void Audio::SetPaused(bool p) {

@@ -112,7 +112,6 @@ class Audio {
              float max_distance = 60.f, const std::string& source = "");
 
  private:
-  Engine& engine_;
   std::shared_ptr<platform::AudioOutput> output_;
   std::deque<Played> history_;
   std::map<std::string, int, std::less<>> play_counts_;

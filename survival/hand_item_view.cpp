@@ -18,9 +18,6 @@ using engine::MeshRenderer;
 using engine::Vec3;
 using Shape = MeshRenderer::Shape;
 
-constexpr Color kHandle{0.45f, 0.3f, 0.17f, 1};
-constexpr Color kStoneGrey{0.52f, 0.52f, 0.5f, 1};
-
 // Drawn in the view's own pass: never cut by a wall the survivor stands against.
 MeshRenderer& Piece(engine::Scene& scene, GameObject& parent, Shape shape, Vec3 size, Vec3 at,
                     Color color, Vec3 euler = {0, 0, 0}, bool emissive = false) {

@@ -1,5 +1,7 @@
 #include "survival/inventory_grid_settings.h"
 
+#include <string>
+
 const std::vector<survival::FieldBinding<InventoryGridSettings>>& InventoryGridSettings::Fields() {
   using S = InventoryGridSettings;
   static const std::vector<survival::FieldBinding<S>> fields = {
@@ -21,12 +23,16 @@ InventoryGridSettings LoadInventoryGridSettings(const survival_kit::ContentSourc
   if (auto root = survival_kit::ParseContent(source)) {
     InventoryGridSettings read = s;
     LoadFields(source, *root, read, InventoryGridSettings::Fields());
-    // Counts keep their defaults when they make no grid.
+    // Counts keep their defaults when they make no grid, or one the HUD cannot show whole.
     auto count = [&](int InventoryGridSettings::*m, const char* name) {
-      if (read.*m >= 1)
-        s.*m = read.*m;
-      else
+      if (read.*m < 1)
         survival_kit::ContentError(source.file, name, "must be at least 1");
+      else if (read.*m > InventoryGridSettings::kMaxSlots)
+        survival_kit::ContentError(
+            source.file, name,
+            "must be at most " + std::to_string(InventoryGridSettings::kMaxSlots));
+      else
+        s.*m = read.*m;
     };
     count(&InventoryGridSettings::m_InventorySlots, "m_InventorySlots");
     count(&InventoryGridSettings::m_HotbarSlots, "m_HotbarSlots");

@@ -38,7 +38,8 @@ bool ItemHolder::TryAddItem(
   const std::shared_ptr<ItemInstance> item = CurrentItem;
   const int before = item->CurrentInStack();
   const int size = itemData->StackSize;
-  const int target = before + amount <= size ? before + amount : size;
+  // Compared with the room left, so an amount near the largest int cannot overflow the sum.
+  const int target = amount <= size - before ? before + amount : size;
   item->SetCurrentInStack(target);
   added = target - before;
   Updated.Send(this);

@@ -12,6 +12,7 @@
 #include "survival/building_wheel_view.h"
 #include "survival/crafting_view.h"
 #include "survival/damage_gui.h"
+#include "survival/inventory_grid_settings.h"
 #include "survival/item_window.h"
 #include "survival/play_hud_views.h"
 #include "survival/player_event_handler.h"
@@ -26,7 +27,7 @@ namespace colors = hud::colors;
 using hud::kPlayOrder;
 using hud::kWindowOrder;
 
-constexpr int kShownSlotsLimit = 36;  // cells prepared per grid; more than any collection has
+constexpr int kShownSlotsLimit = InventoryGridSettings::kMaxSlots;  // cells prepared per grid
 
 template <class T>
 std::function<void()> Call(T& target, void (T::*op)()) {

@@ -96,8 +96,11 @@ struct Animator::Runtime {
     if (c < 0 || w <= 0) return;
     const Clip& clip = clips[static_cast<size_t>(c)];
     const float length = std::max(clip.clip->length, 1e-4f);
-    const float t =
+    float t =
         clip.clip->loop ? std::fmod(std::max(time, 0.f), length) : std::clamp(time, 0.f, length);
+    // A state played fast enough runs its time past what a float counts, and a looping clip's
+    // place in infinity is NaN, which no key is before or after: it starts again instead.
+    if (!std::isfinite(t)) t = 0;
     for (const Curve& curve : clip.curves) {
       Partial& p = partial[static_cast<size_t>(curve.bone)];
       if (!curve.keys->position.empty()) {
@@ -264,7 +267,9 @@ void Animator::Advance(float dt, std::vector<AnimationEvent>* fired) {
       } else {
         const float first = std::ceil((from - e.time) / length);
         const float last = std::ceil((to - e.time) / length) - 1;
-        count = static_cast<int>(std::clamp(last - first + 1, 0.f, float(kMaxEventRepeats)));
+        // Times too large for a float to tell apart make this NaN: no pass is counted.
+        const float passes = last - first + 1;
+        count = passes > 0 ? static_cast<int>(std::min(passes, float(kMaxEventRepeats))) : 0;
       }
       for (int i = 0; i < count; ++i) fired->push_back(e);
     }

@@ -1,6 +1,8 @@
 // Controllers and bodies from JSON, read strictly: an unknown member, a wrong type or a name
 // that refers to nothing refuses the whole object.
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -15,6 +17,16 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
+
+// A JSON number a float holds: 1e39 would become infinity, and a time or a length of infinity
+// turns the sums of playing into NaN.
+bool FloatOf(const json& v, float* out) {
+  if (!v.is_number()) return false;
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::abs(d) > FLT_MAX) return false;
+  *out = static_cast<float>(d);
+  return true;
+}
 
 // One JSON object being read; the first fault of a whole read is kept in `error`.
 class Fields {
@@ -48,10 +60,10 @@ class Fields {
   }
   void Read(const std::string& m, float& out) {
     if (const json* v = Get(m)) {
-      if (v->is_number())
-        out = v->get<float>();
-      else
+      if (!v->is_number())
         Fail(m, "is not a number");
+      else if (!FloatOf(*v, &out))
+        Fail(m, "is a number too large to use");
     }
   }
   void Read(const std::string& m, bool& out) {
@@ -73,7 +85,10 @@ class Fields {
         Fail(m, "is not a list of " + std::to_string(n) + " numbers");
         return false;
       }
-      out[i] = v[i].get<float>();
+      if (!FloatOf(v[i], &out[i])) {
+        Fail(m, "holds a number too large to use");
+        return false;
+      }
     }
     return true;
   }
@@ -174,12 +189,14 @@ std::optional<AnimatorController> ParseAnimatorController(const json& j, std::st
                                        {"Float", AnimatorParameterType::Float},
                                        {"Trigger", AnimatorParameterType::Trigger}});
     if (const json* d = f.Get("Default")) {
-      if (p.type == AnimatorParameterType::Bool && d->is_boolean())
+      bool fits = false;
+      if (p.type == AnimatorParameterType::Bool && d->is_boolean()) {
         p.defaultBool = d->get<bool>();
-      else if (p.type == AnimatorParameterType::Float && d->is_number())
-        p.defaultFloat = d->get<float>();
-      else
-        f.Fail("Default", "does not fit the parameter's type");
+        fits = true;
+      } else if (p.type == AnimatorParameterType::Float) {
+        fits = FloatOf(*d, &p.defaultFloat);
+      }
+      if (!fits) f.Fail("Default", "does not fit the parameter's type");
     }
     if (p.name.empty()) f.Fail("Name", "is missing");
     if (c.FindParameter(p.name)) f.Fail("Name", "'" + p.name + "' is declared twice");

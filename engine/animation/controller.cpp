@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation.h"
 
@@ -22,7 +23,13 @@ bool AnimatorController::Validate(std::string* error) const {
     return false;
   };
   for (const AnimationClip& c : clips) {
-    if (!(c.length > 0)) return fail("clip '" + c.name + "' has no length");
+    if (!(c.length > 0) || !std::isfinite(c.length))
+      return fail("clip '" + c.name + "' has no length");
+    // An event beyond its clip is never passed by one play of it, and one far beyond a short
+    // clip makes the count of passes of a looping clip NaN.
+    for (const AnimationEvent& e : c.events)
+      if (!(e.time >= 0 && e.time <= c.length))
+        return fail("clip '" + c.name + "': the event '" + e.name + "' lies outside the clip");
     for (const BoneCurve& curve : c.curves) {
       auto by_time = [](const auto& a, const auto& b) { return a.time < b.time; };
       if (!std::is_sorted(curve.position.begin(), curve.position.end(), by_time) ||

@@ -2,6 +2,7 @@
 // and bodies read from content.
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "engine/animated_body.h"
@@ -205,6 +206,16 @@ TEST_F(AnimationTest, EventsFireOnceEachTimeTheClipPassesThem) {
   EXPECT_EQ(std::count(heard->names.begin(), heard->names.end(), "Ouch"), 1);
 }
 
+TEST_F(AnimationTest, AStatePlayedPastWhatAFloatCountsKeepsItsClipsPose) {
+  animator->SetFloat("Pace", FLT_MAX);  // the clip's time overflows within a second
+  Run(2.f);
+  EXPECT_NEAR(Pitch(*arm), 0, 0.01f) << "the one key of \"Still\"";
+  animator->SetBool("Raise", true);
+  Run(1.5f);
+  EXPECT_EQ(animator->CurrentState(), "Raised") << "and the state machine goes on";
+  EXPECT_NEAR(Pitch(*arm), 90, 0.5f);
+}
+
 TEST(AnimationContent, FaultsAreNamedAndRefused) {
   struct Case {
     const char* what;
@@ -231,6 +242,16 @@ TEST(AnimationContent, FaultsAreNamedAndRefused) {
       {"key of three numbers",
        R"({"Clips": [{"Name": "C", "Curves": [{"Bone": "A", "Position": [[0, 1, 2]]}]}], "Layers": []})",
        "Clips[0].Curves[0].Position: is not a list of 4 numbers"},
+      {"length past what a float holds",
+       R"({"Clips": [{"Name": "C", "Length": 1e39}], "Layers": []})",
+       "Clips[0].Length: is a number too large to use"},
+      {"event time past what a float holds",
+       R"({"Clips": [{"Name": "C", "Events": [{"Time": -1e39, "Name": "Hit"}]}], "Layers": []})",
+       "Clips[0].Events[0].Time: is a number too large to use"},
+      {"event beyond its clip",
+       R"({"Clips": [{"Name": "C", "Length": 0.5, "Loop": true, "Events": [{"Time": 3e38, "Name": "Hit"}]}],
+           "Layers": []})",
+       "clip 'C': the event 'Hit' lies outside the clip"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -241,6 +262,9 @@ TEST(AnimationContent, FaultsAreNamedAndRefused) {
   EXPECT_FALSE(engine::ParseBody(
       json::parse(R"({"Bones": [{"Name": "Arm", "Parent": "Hips"}, {"Name": "Hips"}]})"), &error));
   EXPECT_EQ(error, "Bones[0].Parent: 'Hips' is not a bone declared before this one");
+  EXPECT_FALSE(engine::ParseBody(
+      json::parse(R"({"Bones": [{"Name": "Hips", "Position": [0, 1e39, 0]}]})"), &error));
+  EXPECT_EQ(error, "Bones[0].Position: holds a number too large to use");
   EXPECT_FALSE(engine::ParseBody(json::parse(R"({"Parts": [{"Bone": "Tail"}]})"), &error));
   EXPECT_EQ(error, "Parts[0].Bone: 'Tail' is not a bone of the body");
   EXPECT_FALSE(engine::ParseBody(

@@ -19,8 +19,23 @@ namespace ew_fuzz {
 void WithGame(const std::string& name, std::string_view bytes,
               const std::function<void(engine::Engine&)>& use);
 
-// Registers the game's scenes and builds `scene`, with one frame run.
+// Registers the game's scenes and its input, as the game does at start, and builds `scene`,
+// with one frame run.
 void BuildScene(engine::Engine& engine, const std::string& scene);
+
+// Builds the gameplay scene on `level` (1-based) with the roster's first survivor in play, or
+// its first hunter when `survivor` is false.
+void StartLevel(engine::Engine& engine, int level, bool survivor);
+
+// What a player of the survivor presses in a few seconds: the bag, crafting (every tab, every
+// recipe shown, made), the building wheel (every piece, placed), the hotbar's slots with a use
+// of each, eating, sleeping and picking up. Every item of the catalogue is met on the way.
+void DrillSurvivor(engine::Engine& engine);
+
+// The player in play walks up to each creature of the level in turn and stands there while it
+// hunts, then the creature is wounded and killed: its senses, gait, blows, leap, cries, hurt and
+// death all play, with its body and animation.
+void HuntCreatures(engine::Engine& engine);
 
 inline std::string_view AsText(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};

@@ -2,6 +2,8 @@
 // the holder tells its watchers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "survival/item_holder.h"
 #include "survival/slot_collection_tools.h"
 #include "tests/survival/survival_fixture.h"
@@ -38,6 +40,7 @@ TEST_F(HolderTest, AddingFillsUpToTheStackSizeAndTellsTwice) {
   const Case cases[] = {
       {"empty cell, 25 into 10", nullptr, 0, 25, true, 10, 10, 2},
       {"8 of the same, add 5", "Wood", 8, 5, true, 2, 10, 2},
+      {"8 of the same, add the most an int holds", "Wood", 8, INT32_MAX, true, 2, 10, 2},
       {"a full stack of the same", "Wood", 10, 3, false, 0, 10, 2},
       {"a different item", "Stone", 4, 3, false, 0, 4, 0},
       {"nothing to add", "Wood", 4, 0, false, 0, 4, 0},

@@ -107,4 +107,29 @@ TEST(InventoryGridSettings, TheLoaderRefusesReadOnlyAndWrongMembersOneLineEach) 
   EXPECT_FALSE(s.m_EnableScrolling);
 }
 
+TEST(InventoryGridSettings, CountsTheHudCannotShowKeepTheirDefaults) {
+  engine::LogCapture log;
+  const auto s = survival::LoadInventoryGridSettings(
+      {"survival/settings/inventory.json",
+       R"({"m_InventorySlots": 2147483647, "m_HotbarSlots": 37, "m_Columns": 2147483647})"});
+  EXPECT_EQ(log.Texts(),
+            (std::vector<std::string>{
+                "Content survival/settings/inventory.json: m_InventorySlots: must be at most 36",
+                "Content survival/settings/inventory.json: m_HotbarSlots: must be at most 36",
+                "Content survival/settings/inventory.json: m_Columns: must be at most 36"}));
+  EXPECT_EQ(s.m_InventorySlots, 24);
+  EXPECT_EQ(s.m_HotbarSlots, 6);
+  EXPECT_EQ(s.m_Columns, 6);
+  EXPECT_EQ(s.m_Rows, 4);
+
+  log.Clear();
+  const auto most = survival::LoadInventoryGridSettings(
+      {"survival/settings/inventory.json",
+       R"({"m_InventorySlots": 36, "m_HotbarSlots": 36, "m_Columns": 36})"});
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_EQ(most.m_InventorySlots, 36);
+  EXPECT_EQ(most.m_HotbarSlots, 36);
+  EXPECT_EQ(most.m_Rows, 1);
+}
+
 }  // namespace

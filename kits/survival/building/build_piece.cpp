@@ -1,5 +1,7 @@
 #include "kits/survival/building/build_piece.h"
 
+#include "kits/survival/items/item_content.h"
+
 namespace survival_kit {
 
 BuildPieceRef BuildingCatalog::FindByName(std::string_view name) const {
@@ -32,7 +34,7 @@ std::shared_ptr<BuildingCatalog> LoadBuildingCatalog(const ContentSource& source
     for (EntryReader& r : e.Array("Requirements")) {
       RecipeIngredient ing;
       r.Read("Item", ing.Name, Required::Yes);
-      r.ReadAtLeast("Amount", ing.Amount, 1);
+      r.ReadBetween("Amount", ing.Amount, 1, kMaxStackSize);
       if (r.ok() && !items.FindByName(ing.Name))
         r.Fail("Item", "'" + ing.Name + "' is not an item of items.json");
       r.Finish();

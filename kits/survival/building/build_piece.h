@@ -7,8 +7,8 @@
 //                "Requirements": [{"Item": "Wood", "Amount": 6}]}, ...]}
 //
 // Kind is one of Campfire, Wall, Floor, SleepingBag, Other; Size is at least 0.05 on each axis;
-// each requirement names an item of the catalogue. A faulty piece is left out with one error
-// line.
+// each requirement names an item of the catalogue, from 1 to kMaxStackSize of it. A faulty piece
+// is left out with one error line.
 #include <memory>
 #include <string>
 #include <string_view>

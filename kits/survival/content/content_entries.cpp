@@ -103,12 +103,19 @@ void EntryReader::Read(const std::string& member, int& out, Required required) {
 }
 
 void EntryReader::ReadAtLeast(const std::string& member, int& out, int min, Required required) {
+  ReadBetween(member, out, min, INT32_MAX, required);
+}
+
+void EntryReader::ReadBetween(const std::string& member, int& out, int min, int max,
+                              Required required) {
   int v = out;
   const bool was_ok = *ok_;
   Read(member, v, required);
   if (!Has(member) || (was_ok && !*ok_)) return;
   if (v < min)
     Fail(member, "must be at least " + std::to_string(min));
+  else if (v > max)
+    Fail(member, "must be at most " + std::to_string(max));
   else
     out = v;
 }

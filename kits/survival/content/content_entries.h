@@ -63,6 +63,9 @@ class EntryReader {
   void Read(const std::string& member, engine::Color& out, Required required = Required::No);
   // A whole number at least `min`.
   void ReadAtLeast(const std::string& member, int& out, int min, Required required = Required::No);
+  // A whole number from `min` to `max`.
+  void ReadBetween(const std::string& member, int& out, int min, int max,
+                   Required required = Required::No);
   // One of `names`; the index goes to `out`.
   void ReadEnum(const std::string& member, int& out, const std::vector<std::string>& names,
                 Required required = Required::No);

@@ -106,7 +106,7 @@ void ReadHand(EntryReader& h, HandItem& hand) {
   h.Read("Range", hand.Range);
   h.Read("UseInterval", hand.UseInterval);
   h.Read("Gathers", hand.Gathers);
-  h.ReadAtLeast("GatherAmount", hand.GatherAmount, 1);
+  h.ReadBetween("GatherAmount", hand.GatherAmount, 1, kMaxStackSize);
   h.Read("Ammo", hand.Ammo);
   h.Read("AimSpeedFactor", hand.AimSpeedFactor);
   h.Read("Spread", hand.Spread);
@@ -145,13 +145,13 @@ void LoadItems(const ContentSource& src, ItemCatalog& catalog,
     e.ReadAtLeast("Id", def->Id, 1, Required::Yes);
     e.Read("Name", def->Name, Required::Yes);
     e.Read("Category", def->Category, Required::Yes);
-    e.ReadAtLeast("StackSize", def->StackSize, 1);
+    e.ReadBetween("StackSize", def->StackSize, 1, kMaxStackSize);
     e.Read("Icon", def->Icon);
     e.Read("Description", def->Description);
     int slot = 0;
     e.ReadEnum("Equipment", slot, kSlots);
     def->Slot = static_cast<EquipmentSlot>(slot);
-    e.ReadAtLeast("Defense", def->Defense, 0);
+    e.ReadBetween("Defense", def->Defense, 0, kMaxDefense);
     if (e.ok() && ids.count(def->Id)) e.Fail("Id", std::to_string(def->Id) + " is used twice");
     if (e.ok() && def->Name.empty()) e.Fail("Name", "must not be empty");
     if (e.ok() && names.count(def->Name)) e.Fail("Name", "'" + def->Name + "' is used twice");
@@ -186,14 +186,14 @@ void LoadRecipes(const ContentSource& src, std::vector<std::shared_ptr<ItemDefin
     std::string result;
     CraftRecipe recipe;
     e.Read("Result", result, Required::Yes);
-    e.ReadAtLeast("Duration", recipe.Duration, 0, Required::Yes);
+    e.ReadBetween("Duration", recipe.Duration, 0, kMaxCraftSeconds, Required::Yes);
     auto target = e.ok() ? find(result) : nullptr;
     if (e.ok() && !target) e.Fail("Result", "'" + result + "' is not an item of items.json");
     if (e.ok() && target->Recipe) e.Fail("Result", "'" + result + "' has a recipe already");
     for (EntryReader& i : e.Array("Ingredients", Required::Yes)) {
       RecipeIngredient ing;
       i.Read("Item", ing.Name, Required::Yes);
-      i.ReadAtLeast("Amount", ing.Amount, 1);
+      i.ReadBetween("Amount", ing.Amount, 1, kMaxStackSize);
       if (i.ok() && !find(ing.Name))
         i.Fail("Item", "'" + ing.Name + "' is not an item of items.json");
       i.Finish();

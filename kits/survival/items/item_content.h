@@ -18,17 +18,27 @@
 //                                  "Ingredients": [{"Item": "Wood", "Amount": 2}, ...]}, ...]}
 //
 // Id, Name and Category of an item are required (Id and Name unique, the category listed);
-// StackSize is at least 1; an item lists only known properties, each with a value of its type
-// (or none: the property's default). Equipment is one of Head, Torso, Legs, Feet; Hand.Use one
-// of None, Tool, Melee, Ranged, Food. A recipe names a known item once, lasts 0 or more whole
-// seconds and needs at least one known ingredient, each at least 1. Every faulty entry is left
-// out with one error line; the rest load.
+// StackSize is from 1 to kMaxStackSize and Defense from 0 to kMaxDefense; an item lists only
+// known properties, each with a value of its type (or none: the property's default). Equipment
+// is one of Head, Torso, Legs, Feet; Hand.Use one of None, Tool, Melee, Ranged, Food, and a
+// tool's GatherAmount from 1 to kMaxStackSize. A recipe names a known item once, lasts 0 to
+// kMaxCraftSeconds whole seconds and needs at least one known ingredient, each from 1 to
+// kMaxStackSize. Every faulty entry is left out with one error line; the rest load.
 #include <memory>
 
 #include "kits/survival/content/content_entries.h"
 #include "kits/survival/items/item_catalog.h"
 
 namespace survival_kit {
+
+// The largest stack, and the most of one item a recipe, a building piece or a tool's hit deals
+// in: counts of every cell of a player's grids, and a few crafts' worth of ingredients, stay far
+// within an int.
+inline constexpr int kMaxStackSize = 9999;
+// The most armour one worn item gives (100 halves a blow); the armour of all worn items adds up.
+inline constexpr int kMaxDefense = 1000;
+// The longest one unit of a recipe takes; the crafting window shows a few units' total.
+inline constexpr int kMaxCraftSeconds = 3600;
 
 std::shared_ptr<ItemCatalog> LoadItemCatalog(const ContentSource& categories,
                                              const ContentSource& properties,

@@ -82,6 +82,12 @@ TEST(SurvivalContent, AFaultyItemIsLeftOutWithOneLineAndTheOthersLoad) {
        "Content survival/items.json: Items[1].StackSize: must be a whole number"},
       {R"({"Id": 3, "Name": "Rope", "Category": "Resources", "StackSize": 0})",
        "Content survival/items.json: Items[1].StackSize: must be at least 1"},
+      {R"({"Id": 3, "Name": "Rope", "Category": "Resources", "StackSize": 10000})",
+       "Content survival/items.json: Items[1].StackSize: must be at most 9999"},
+      {R"({"Id": 3, "Name": "Rope", "Category": "Resources", "Defense": 2147483647})",
+       "Content survival/items.json: Items[1].Defense: must be at most 1000"},
+      {R"({"Id": 3, "Name": "Rope", "Category": "Resources", "Hand": {"Use": "Tool", "GatherAmount": 10000}})",
+       "Content survival/items.json: Items[1].Hand.GatherAmount: must be at most 9999"},
       {R"({"Id": 3, "Category": "Resources"})",
        "Content survival/items.json: Items[1].Name: is missing"},
       {R"({"Id": 1, "Name": "Rope", "Category": "Resources"})",
@@ -138,6 +144,10 @@ TEST(SurvivalContent, AFaultyRecipeIsLeftOutAndAGoodOneIsAttached) {
        "items.json"},
       {R"({"Result": "Stone", "Duration": 2, "Ingredients": [{"Item": "Wood", "Amount": 0}]})",
        "Content survival/recipes.json: Recipes[0].Ingredients[0].Amount: must be at least 1"},
+      {R"({"Result": "Stone", "Duration": 2, "Ingredients": [{"Item": "Wood", "Amount": 2147483647}]})",
+       "Content survival/recipes.json: Recipes[0].Ingredients[0].Amount: must be at most 9999"},
+      {R"({"Result": "Stone", "Duration": 3601, "Ingredients": [{"Item": "Wood"}]})",
+       "Content survival/recipes.json: Recipes[0].Duration: must be at most 3600"},
   };
   const std::string items = std::string(R"({"Items": [)") + kWood + "," + kStone + "]}";
   for (const Case& c : cases) {
@@ -173,7 +183,8 @@ TEST(SurvivalContent, BuildingPiecesNeedAKindASizeAndKnownMaterials) {
         {"Name": "Wall", "Kind": "Wall", "Size": [3, 2, 0.2], "Requirements": [{"Item": "Wood", "Amount": 4}]},
         {"Name": "Tower", "Kind": "Castle", "Size": [1, 1, 1]},
         {"Name": "Flat", "Kind": "Floor", "Size": [3, 0, 3]},
-        {"Name": "Gold Bed", "Kind": "SleepingBag", "Size": [1, 1, 2], "Requirements": [{"Item": "Gold"}]}
+        {"Name": "Gold Bed", "Kind": "SleepingBag", "Size": [1, 1, 2], "Requirements": [{"Item": "Gold"}]},
+        {"Name": "Log Pile", "Kind": "Other", "Size": [1, 1, 1], "Requirements": [{"Item": "Wood", "Amount": 10000}]}
       ]})"),
                                                   *items);
   EXPECT_EQ(
@@ -183,7 +194,9 @@ TEST(SurvivalContent, BuildingPiecesNeedAKindASizeAndKnownMaterials) {
           "Wall, Floor, SleepingBag, Other",
           "Content survival/building.json: Pieces[2].Size: must be at least 0.05 on each axis",
           "Content survival/building.json: Pieces[3].Requirements[0].Item: 'Gold' is not an "
-          "item of items.json"}));
+          "item of items.json",
+          "Content survival/building.json: Pieces[4].Requirements[0].Amount: must be at most "
+          "9999"}));
   ASSERT_EQ(pieces->Pieces.size(), 1u);
   EXPECT_EQ(pieces->Pieces[0]->Requirements[0].Amount, 4);
 }
