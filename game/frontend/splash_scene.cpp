@@ -64,8 +64,8 @@ void BuildSplashScene(engine::Scene& scene) {
     const float u = f.u();
     layout::PutText(t.get(), f, layout::Box::Centred(f.w / 2, 0.43f * f.h, 0.9f * f.w, 130 * u),
                     std::min(100 * u, 0.12f * f.w));
-    layout::PutText(s.get(), f, layout::Box::Centred(f.w / 2, 0.43f * f.h + 100 * u, 0.9f * f.w,
-                                                     50 * u),
+    layout::PutText(s.get(), f,
+                    layout::Box::Centred(f.w / 2, 0.43f * f.h + 100 * u, 0.9f * f.w, 50 * u),
                     30 * u);
   });
 

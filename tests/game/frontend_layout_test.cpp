@@ -118,12 +118,14 @@ TEST_F(FrontEndLayoutTest, TurningTheScreenLaysEveryScreenOutAgainAtOnce) {
       Frame();
     }
     RunFor(1.5f);
-    const engine::Rect wide = Obj("BackBtn") ? Obj("BackBtn")->GetComponent<engine::UiButton>()->rect
-                                             : Obj("PlayBtn")->GetComponent<engine::UiButton>()->rect;
+    const engine::Rect wide = Obj("BackBtn")
+                                  ? Obj("BackBtn")->GetComponent<engine::UiButton>()->rect
+                                  : Obj("PlayBtn")->GetComponent<engine::UiButton>()->rect;
     SetShape(*eng, 720, 1280);
     Frame();  // the frame right after the turn
-    const engine::Rect tall = Obj("BackBtn") ? Obj("BackBtn")->GetComponent<engine::UiButton>()->rect
-                                             : Obj("PlayBtn")->GetComponent<engine::UiButton>()->rect;
+    const engine::Rect tall = Obj("BackBtn")
+                                  ? Obj("BackBtn")->GetComponent<engine::UiButton>()->rect
+                                  : Obj("PlayBtn")->GetComponent<engine::UiButton>()->rect;
     EXPECT_NE(wide, tall) << "the old layout stayed";
     ExpectClearLayout();
     if (std::string(scene) == "MainMenu") {

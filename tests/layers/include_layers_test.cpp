@@ -25,8 +25,8 @@ const std::map<std::string, int>& Ranks() {
       {"platform", 0},      {"engine", 1},       {"kits/fps", 2},   {"kits/adsdk", 2},
       {"kits/survival", 2}, {"kits/sky", 2},     {"kits/touch", 2}, {"session", 3},
       {"ads", 4},           {"frontend", 5},     {"mission", 5},    {"survival", 5},
-      {"creatures", 5},     {"presentation", 5}, {"options", 5},  {"game", 6},       {"app", 7},
-      {"tests", 8},         {"bench", 8},
+      {"creatures", 5},     {"presentation", 5}, {"options", 5},    {"game", 6},
+      {"app", 7},           {"tests", 8},        {"bench", 8},
   };
   return ranks;
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui.h"
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui.h"
 #include "kits/fps/first_person_look.h"
 #include "kits/fps/npc_damage.h"
 #include "kits/fps/npc_hostile.h"
