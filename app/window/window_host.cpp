@@ -262,10 +262,10 @@ void WindowHost::LowerQuality(int preset) {
     adapt_quality_ = false;
     return;
   }
-  static const char* const kNames[] = {"low", "medium", "high"};
   engine::log::Info("Graphics: play took " +
                     std::to_string(static_cast<int>(governor_.lastMedianMs())) +
-                    " ms a frame; quality lowered to " + kNames[std::clamp(preset, 0, 2)] +
+                    " ms a frame; quality lowered to " +
+                    std::string(engine::QualityName(engine::QualityLevelFrom(preset))) +
                     " (the options can raise it)");
   platform::settings::kGraphicsQuality.Set(engine_.settings(), preset);
   player_options::Refresh(engine_);

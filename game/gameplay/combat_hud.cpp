@@ -101,10 +101,9 @@ void CombatHud::ShowCombat(bool on) {
 
 CombatHudPanels CombatHudPanelsFor(float w, float h) {
   if (h > w) {
-    // Below the banner that play keeps at the top edge (content/ads.json: 320 x 50 pixels,
-    // centred), which an upright screen is too narrow to keep clear of beside it.
-    constexpr float kBannerStrip = 50, kGap = 8;
-    const float top = std::max(0.02f, (kBannerStrip + kGap) / h);
+    // Below the play banner, which an upright screen is too narrow to keep clear of beside it.
+    constexpr float kGap = 8;
+    const float top = std::max(0.02f, (kPlayBannerStrip + kGap) / h);
     return {{0.13f, top, 0.46f, 0.045f}, {0.62f, 0.11f, 0.36f, 0.045f}};
   }
   return {{0.11f, 0.02f, 0.23f, 0.08f}, {0.66f, 0.02f, 0.15f, 0.08f}};

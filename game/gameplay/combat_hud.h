@@ -79,6 +79,9 @@ class CombatHud : public engine::Component {
   float display_health_ = -1;
 };
 
+// The banner play keeps at the top edge (content/ads.json asks for 320 x 50 pixels there).
+inline constexpr float kPlayBannerStrip = 50;
+
 // Where the health and ammo panels stand on a screen of `width` x `height` pixels, as shares of
 // the screen: other HUD layouts keep clear of them.
 struct CombatHudPanels {

@@ -17,9 +17,6 @@ namespace {
 using layout::Box;
 using layout::Frame;
 
-// The banner play keeps at the top edge (content/ads.json asks for 320 x 50 pixels there).
-constexpr float kBannerStrip = 50;
-
 template <class T>
 std::vector<engine::Ref<T>> All(engine::Scene& scene, const std::string& name) {
   std::vector<engine::Ref<T>> out;
@@ -76,7 +73,7 @@ void LayOut(const Hud& hud, const Frame& f) {
   // Upright, the combat HUD's health panel sits under the banner, so the instruction goes under
   // that, beside the ammo panel.
   const CombatHudPanels panels = CombatHudPanelsFor(f.w, f.h);
-  float top = std::max(m + side, kBannerStrip) + 10 * u;
+  float top = std::max(m + side, kPlayBannerStrip) + 10 * u;
   if (f.portrait()) top = std::max(top, (panels.health.y + panels.health.h) * f.h + 10 * u);
   const Box instruction = f.portrait() ? Box{m, top, panels.ammo.x * f.w - 10 * u - m, 80 * u}
                                        : Box{f.w * 0.2f, top, f.w * 0.6f, 80 * u};
